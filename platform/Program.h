@@ -1,0 +1,19 @@
+#pragma once
+// A program's life on the platform: start-up (settings, display, input
+// script) and every way it ends.
+#include <string_view>
+
+namespace platform {
+
+// Called first by every program's main, with the program's name (the
+// window title). Reads TARNO_VIDEO, TARNO_SCALE, TARNO_INPUT, TARNO_CHIPSET.
+void Start(std::string_view program_name);
+
+// Ends the program: leaves the graphics mode, restores the terminal,
+// flushes output, exits with `code`.
+[[noreturn]] void Halt(int code);
+
+// An unchecked input/output error: "Runtime error N" on stderr, exit code N.
+[[noreturn]] void RunError(int code);
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#pragma once
+// Our graphics library, with the operations and effects of the Borland
+// Graphics Interface that the programs rely on. It draws linearly into the
+// video card's memory at the active page; coordinates are relative to the
+// viewport. Any value is accepted: colours are taken modulo the mode's
+// colours, unknown patterns draw solid, far coordinates are clipped.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace bgi {
+
+// Drivers and results.
+constexpr int Detect = 0, CGA = 1, EGA = 3, VGA = 9, CurrentDriver = -128;
+constexpr int grOk = 0, grNoInitGraph = -1, grNotDetected = -2, grFileNotFound = -3,
+              grInvalidDriver = -4, grNoLoadMem = -5, grInvalidMode = -10, grError = -11;
+constexpr int VGAHi = 2;  // 640 x 480 x 16 on the VGA driver
+
+// Line styles and widths.
+constexpr int SolidLn = 0, DottedLn = 1, CenterLn = 2, DashedLn = 3, UserBitLn = 4;
+constexpr int NormWidth = 1, ThickWidth = 3;
+// Fill patterns.
+constexpr int EmptyFill = 0, SolidFill = 1, LineFill = 2, LtSlashFill = 3, SlashFill = 4,
+              BkSlashFill = 5, LtBkSlashFill = 6, HatchFill = 7, XHatchFill = 8,
+              InterleaveFill = 9, WideDotFill = 10, CloseDotFill = 11, UserFill = 12;
+// Write modes and put operations.
+constexpr int CopyPut = 0, XORPut = 1, OrPut = 2, AndPut = 3, NotPut = 4;
+// Text.
+constexpr int DefaultFont = 0, TriplexFont = 1, SmallFont = 2, SansSerifFont = 3, GothicFont = 4;
+constexpr int HorizDir = 0, VertDir = 1, UserCharSize = 0;
+constexpr int LeftText = 0, CenterText = 1, RightText = 2, BottomText = 0, TopText = 2;
+
+struct PointType { int x = 0, y = 0; };
+struct ViewPortType { int x1 = 0, y1 = 0, x2 = 0, y2 = 0; bool clip = true; };
+struct LineSettingsType { int line_style = SolidLn; std::uint16_t pattern = 0xFFFF; int thickness = NormWidth; };
+struct FillSettingsType { int pattern = SolidFill; int color = 0; };
+struct TextSettingsType { int font = DefaultFont, direction = HorizDir, char_size = 1, horiz = LeftText, vert = TopText; };
+using FillPatternType = std::uint8_t[8];
+// A saved image: two 16-bit words (width - 1, height - 1), then the pixels.
+using Image = std::vector<std::uint8_t>;
+
+// The user driver's detect callback: answers a mode number or grError.
+using DetectFunc = int (*)();
+
+int InstallUserDriver(std::string_view name, DetectFunc detect);
+void DetectGraph(int& driver, int& mode);
+void InitGraph(int& driver, int& mode, std::string_view path);
+int GraphResult();
+void CloseGraph();
+void SetGraphMode(int mode);
+int GetGraphMode();
+void RestoreCrtMode();
+
+int GetMaxX();
+int GetMaxY();
+int GetMaxColor();
+int GetBkColor();
+void SetBkColor(int color);
+int GetColor();
+void SetColor(int color);
+
+void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
+void GetViewSettings(ViewPortType& view);
+void ClearViewPort();
+void ClearDevice();
+void SetActivePage(int page);
+void SetVisualPage(int page);
+
+int GetX();
+int GetY();
+void MoveTo(int x, int y);
+void MoveRel(int dx, int dy);
+void LineTo(int x, int y);
+void LineRel(int dx, int dy);
+void Line(int x1, int y1, int x2, int y2);
+void Rectangle(int x1, int y1, int x2, int y2);
+void Bar(int x1, int y1, int x2, int y2);
+void DrawPoly(int count, const PointType* points);
+void FillPoly(int count, const PointType* points);
+void Circle(int x, int y, int radius);
+void Ellipse(int x, int y, int start_angle, int end_angle, int x_radius, int y_radius);
+void FillEllipse(int x, int y, int x_radius, int y_radius);
+void FloodFill(int x, int y, int border);
+void PutPixel(int x, int y, int color);
+int GetPixel(int x, int y);
+
+void SetLineStyle(int style, std::uint16_t pattern, int thickness);
+void GetLineSettings(LineSettingsType& settings);
+void SetFillStyle(int pattern, int color);
+void SetFillPattern(const FillPatternType pattern, int color);
+void GetFillSettings(FillSettingsType& settings);
+void SetWriteMode(int mode);
+
+// Texts are code page 437 bytes.
+void OutText(std::string_view text);
+void OutTextXY(int x, int y, std::string_view text);
+int TextWidth(std::string_view text);
+int TextHeight(std::string_view text);
+void SetTextStyle(int font, int direction, int char_size);
+void SetTextJustify(int horiz, int vert);
+void GetTextSettings(TextSettingsType& settings);
+void SetUserCharSize(int mult_x, int div_x, int mult_y, int div_y);
+
+// Bytes an image of the rectangle needs (no 64 KB limit here).
+std::uint32_t ImageSize(int x1, int y1, int x2, int y2);
+void GetImage(int x1, int y1, int x2, int y2, Image& image);
+void PutImage(int x, int y, const Image& image, int op);
+
+}  // namespace bgi

@@ -1,0 +1,23 @@
+#pragma once
+// Texts of the system are code page 437 bytes, one byte a character.
+// Source files are UTF-8: write a text with umlauts as "Heap-Überlauf"_cp.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace cp437 {
+
+// UTF-8 to code page 437; a character that has no CP437 form becomes '?'.
+std::string FromUtf8(std::string_view utf8);
+// Code page 437 to UTF-8 (every byte has a glyph; 0 is written as a blank).
+std::string ToUtf8(std::string_view cp437);
+// The Unicode character of one CP437 byte.
+char32_t ToUnicode(std::uint8_t byte);
+// The CP437 byte of one Unicode character, or -1 when it has none.
+int FromUnicode(char32_t ch);
+
+}  // namespace cp437
+
+inline std::string operator""_cp(const char* text, std::size_t size) {
+  return cp437::FromUtf8(std::string_view(text, size));
+}
