@@ -1,0 +1,42 @@
+#pragma once
+// Rounding to the nearest integer. The programs built for the coprocessor
+// (the editor, the slideshow and most demonstrations) round an exact half
+// to the even neighbour, as the coprocessor does; the programs that compute
+// in software (convexdemo, shadowdemo, gobletdemo) round it away from zero.
+// A program chooses once at its start; Round follows that choice.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace rounding {
+
+enum class Halves { ToEven, AwayFromZero };
+
+// Values beyond the 32-bit range saturate; NaN gives 0.
+constexpr std::int32_t Saturate(double r) {
+  if (!(r == r)) return 0;
+  if (r >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+  if (r <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+  return static_cast<std::int32_t>(r);
+}
+
+inline std::int32_t RoundHalfAway(double x) { return Saturate(std::round(x)); }
+
+inline std::int32_t RoundHalfEven(double x) {
+  const double lower = std::floor(x);
+  const double rest = x - lower;
+  if (rest > 0.5) return Saturate(lower + 1);
+  if (rest < 0.5) return Saturate(lower);
+  return Saturate(std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1);
+}
+
+// The program's choice; the coprocessor's way until a program says otherwise.
+inline Halves program_halves = Halves::ToEven;
+
+inline void SetHalves(Halves halves) { program_halves = halves; }
+
+inline std::int32_t Round(double x) {
+  return program_halves == Halves::ToEven ? RoundHalfEven(x) : RoundHalfAway(x);
+}
+
+}  // namespace rounding

@@ -1,0 +1,44 @@
+#include "core3d/Rounding.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(Rounding, HalvesGoToTheEvenNeighbourOrAwayFromZero) {
+  const struct { double x; int even, away; } cases[] = {
+      {0.5, 0, 1},    {1.5, 2, 2},     {2.5, 2, 3},     {33.5, 34, 34}, {32.5, 32, 33},
+      {-0.5, 0, -1},  {-1.5, -2, -2},  {-2.5, -2, -3},  {2.4999999, 2, 2},
+      {2.5000001, 3, 3}, {-7.7, -8, -8}, {0, 0, 0},       {9.0, 9, 9},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(rounding::RoundHalfEven(c.x), c.even) << c.x;
+    EXPECT_EQ(rounding::RoundHalfAway(c.x), c.away) << c.x;
+  }
+}
+
+TEST(Rounding, FarAndNonFiniteValuesSaturate) {
+  constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+  for (auto round : {rounding::RoundHalfEven, rounding::RoundHalfAway}) {
+    EXPECT_EQ(round(1e300), kMax);
+    EXPECT_EQ(round(-1e300), kMin);
+    EXPECT_EQ(round(INFINITY), kMax);
+    EXPECT_EQ(round(-INFINITY), kMin);
+    EXPECT_EQ(round(std::nan("")), 0);
+  }
+}
+
+TEST(Rounding, RoundFollowsTheProgramsChoice) {
+  EXPECT_EQ(rounding::program_halves, rounding::Halves::ToEven);
+  EXPECT_EQ(rounding::Round(2.5), 2);
+  rounding::SetHalves(rounding::Halves::AwayFromZero);
+  EXPECT_EQ(rounding::Round(2.5), 3);
+  EXPECT_EQ(rounding::Round(-2.5), -3);
+  rounding::SetHalves(rounding::Halves::ToEven);
+  EXPECT_EQ(rounding::Round(-2.5), -2);
+}
+
+}  // namespace
