@@ -1,0 +1,21 @@
+#pragma once
+// The one status line of the graphics programs (the bottom 11 pixel rows)
+// and the key-or-mouse wait with its prompt at the line's right end. Both
+// draw in screen pixels whatever window is active, and give back the text
+// settings, the drawing colour and the viewport (always with clipping on).
+#include <string_view>
+
+namespace g2d {
+
+// Message colours by the callers' convention.
+constexpr int kMessageClear = 0, kMessageError = 4, kMessageNotice = 9, kMessageCaption = 12;
+
+void StatusMessage(std::string_view text, int colour);
+void ShowMessage(std::string_view text, int colour);
+
+// Shows "Weiter: Taste/Maus" and returns once a key was pressed (its first
+// byte is read; the scan code of an extended key stays queued) or exactly
+// one mouse button is down after all were up.
+void WaitKeyOrMouse();
+
+}  // namespace g2d
