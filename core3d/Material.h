@@ -2,6 +2,8 @@
 // The four lighting coefficients of a body.
 #include "core3d/Vector.h"
 
+namespace core3d {
+
 class Material {
  public:
   Material() = default;
@@ -20,3 +22,5 @@ class Material {
   Real Spiegelung = 0.6;       // specular coefficient ks
   int Glanz = 2;               // gloss exponent of the specular term
 };
+
+}  // namespace core3d

@@ -1,5 +1,7 @@
 #include "core3d/Point3D.h"
 
+namespace core3d {
+
 namespace {
 
 void Turn(Point3D& p, const Matrix3& m) {
@@ -47,3 +49,5 @@ void Point3D::RotZ(Real a) {
   const Real c = std::cos(DegToRad(a)), s = std::sin(DegToRad(a));
   Turn(*this, Matrix3{{{c, -s, 0}, {s, c, 0}, {0, 0, 1}}});
 }
+
+}  // namespace core3d

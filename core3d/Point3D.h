@@ -3,6 +3,8 @@
 // projected and light-projected points ProjectedPoint.
 #include "core3d/Vector.h"
 
+namespace core3d {
+
 class Point3D {
  public:
   Point3D() = default;
@@ -36,3 +38,5 @@ class ProjectedPoint final : public Point3D {
  public:
   using Point3D::Point3D;
 };
+
+}  // namespace core3d

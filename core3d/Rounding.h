@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <limits>
 
-namespace rounding {
+namespace core3d {
 
 enum class Halves { ToEven, AwayFromZero };
 
@@ -39,4 +39,4 @@ inline std::int32_t Round(double x) {
   return program_halves == Halves::ToEven ? RoundHalfEven(x) : RoundHalfAway(x);
 }
 
-}  // namespace rounding
+}  // namespace core3d

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace core3d {
+
 bool MatInverse(Matrix3 m, Matrix3& inv) {
   const Real det = m(1, 1) * (m(2, 2) * m(3, 3) - m(2, 3) * m(3, 2)) +
                    m(1, 2) * (m(2, 3) * m(3, 1) - m(2, 1) * m(3, 3)) +
@@ -39,3 +41,5 @@ Vector3 AnglesToDir(Real longitude, Real latitude) {
   const Real lon = DegToRad(longitude), lat = DegToRad(latitude);
   return {std::sin(lat) * std::cos(lon), std::sin(lat) * std::sin(lon), std::cos(lat)};
 }
+
+}  // namespace core3d

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <numbers>
 
+namespace core3d {
+
 using Real = double;
 
 struct Vector3 {
@@ -92,3 +94,5 @@ constexpr Real Power(Real x, int n) {
   for (int k = 1; k <= n; ++k) r *= x;
   return r;
 }
+
+}  // namespace core3d

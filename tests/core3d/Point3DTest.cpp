@@ -4,6 +4,7 @@
 
 #include "core3d/Material.h"
 
+namespace core3d {
 namespace {
 
 void ExpectAt(const Point3D& p, Vector3 expected) {
@@ -94,3 +95,4 @@ TEST(Material, DefaultsAndCoefficients) {
 }
 
 }  // namespace
+}  // namespace core3d

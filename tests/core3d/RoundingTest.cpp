@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+namespace core3d {
 namespace {
 
 TEST(Rounding, HalvesGoToTheEvenNeighbourOrAwayFromZero) {
@@ -14,15 +15,15 @@ TEST(Rounding, HalvesGoToTheEvenNeighbourOrAwayFromZero) {
       {2.5000001, 3, 3}, {-7.7, -8, -8}, {0, 0, 0},       {9.0, 9, 9},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(rounding::RoundHalfEven(c.x), c.even) << c.x;
-    EXPECT_EQ(rounding::RoundHalfAway(c.x), c.away) << c.x;
+    EXPECT_EQ(RoundHalfEven(c.x), c.even) << c.x;
+    EXPECT_EQ(RoundHalfAway(c.x), c.away) << c.x;
   }
 }
 
 TEST(Rounding, FarAndNonFiniteValuesSaturate) {
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
   constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
-  for (auto round : {rounding::RoundHalfEven, rounding::RoundHalfAway}) {
+  for (auto round : {RoundHalfEven, RoundHalfAway}) {
     EXPECT_EQ(round(1e300), kMax);
     EXPECT_EQ(round(-1e300), kMin);
     EXPECT_EQ(round(INFINITY), kMax);
@@ -32,13 +33,14 @@ TEST(Rounding, FarAndNonFiniteValuesSaturate) {
 }
 
 TEST(Rounding, RoundFollowsTheProgramsChoice) {
-  EXPECT_EQ(rounding::program_halves, rounding::Halves::ToEven);
-  EXPECT_EQ(rounding::Round(2.5), 2);
-  rounding::SetHalves(rounding::Halves::AwayFromZero);
-  EXPECT_EQ(rounding::Round(2.5), 3);
-  EXPECT_EQ(rounding::Round(-2.5), -3);
-  rounding::SetHalves(rounding::Halves::ToEven);
-  EXPECT_EQ(rounding::Round(-2.5), -2);
+  EXPECT_EQ(program_halves, Halves::ToEven);
+  EXPECT_EQ(Round(2.5), 2);
+  SetHalves(Halves::AwayFromZero);
+  EXPECT_EQ(Round(2.5), 3);
+  EXPECT_EQ(Round(-2.5), -3);
+  SetHalves(Halves::ToEven);
+  EXPECT_EQ(Round(-2.5), -2);
 }
 
 }  // namespace
+}  // namespace core3d

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+namespace core3d {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -148,3 +149,4 @@ TEST(Vector, DegreesAndRadians) {
 }
 
 }  // namespace
+}  // namespace core3d
