@@ -11,14 +11,6 @@ WorldGraphState world;
 
 void WorldGraphInit() { world = WorldGraphState{}; }
 
-int RoundToPixel(double value) {
-  // Pixels are 16-bit integers; far or non-finite values stop at the ends.
-  constexpr double kLow = -32768.0, kHigh = 32767.0;
-  if (std::isnan(value)) return static_cast<int>(kLow);
-  const double rounded = std::round(value);
-  return static_cast<int>(std::clamp(rounded, kLow, kHigh));
-}
-
 void WorldToScreen(double x, double y, int& sx, int& sy) {
   sx = RoundToPixel(world.scale.ScaleX * (x - world.window.WX1));
   sy = RoundToPixel(world.scale.ScaleY * (world.window.WY2 - y));

@@ -1,10 +1,13 @@
 #pragma once
 // Drawing in world coordinates: one world window (y upward) mapped onto the
 // current viewport (rows downward). Every routine that takes reals converts
-// with WorldToScreen and hands viewport-relative pixels to the library.
+// with WorldToScreen (RoundToPixel: the program's halves, far and non-finite
+// values saturated) and hands viewport-relative pixels to the library.
 #include <array>
 #include <span>
 #include <string_view>
+
+#include "graphics2d/Rounding.h"
 
 namespace g2d {
 
@@ -48,10 +51,6 @@ extern WorldGraphState world;
 
 // Unit start: the state as before any graphics mode (zero, text style 0, 0, 1).
 void WorldGraphInit();
-
-// Real to pixel: rounded to the nearest integer (halves away from zero) and
-// saturated to the 16-bit range; NaN counts as far to the left or top.
-int RoundToPixel(double value);
 
 void WorldToScreen(double x, double y, int& sx, int& sy);
 void ScreenToWorld(int sx, int sy, double& x, double& y);
