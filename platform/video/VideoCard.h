@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/video/Dac.h"
 
 namespace video {
 
@@ -16,26 +19,27 @@ constexpr std::uint16_t kWindowSegment = 0xA000;
 
 // Registers of a BIOS call (int 10h). Carry is the carry flag on return.
 struct Regs {
-  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, si = 0, di = 0, es = 0;
+  std::uint16_t ax = 0, bx = 0, cx = 0, dx = 0, si = 0, di = 0, es = 0, bp = 0;
   bool carry = false;
   std::uint8_t al() const { return ax & 0xFF; }
   std::uint8_t ah() const { return ax >> 8; }
   std::uint8_t bl() const { return bx & 0xFF; }
   std::uint8_t bh() const { return bx >> 8; }
+  std::uint8_t cl() const { return cx & 0xFF; }
+  std::uint8_t ch() const { return cx >> 8; }
+  std::uint8_t dl() const { return dx & 0xFF; }
+  std::uint8_t dh() const { return dx >> 8; }
 };
 
 // How the visible picture is laid out in video memory.
 struct ScanOut {
   int width = 80 * 8, height = 25 * 16;
-  int bits_per_pixel = 0;          // 0 text mode, 4, 8 or 24
+  // 0 text mode; 4: 16 colours, one byte a pixel (low 4 bits) through DAC
+  // entries 0-15; 8: one byte a pixel through the DAC; 24: B, G, R bytes.
+  int bits_per_pixel = 0;
   std::uint32_t line_bytes = 0;    // bytes a scan line
   std::uint32_t start = 0;         // display start address in video memory
   bool text = true;
-};
-
-struct Rgb666 {
-  std::uint8_t r = 0, g = 0, b = 0;  // 6 bits each
-  constexpr bool operator==(const Rgb666&) const = default;
 };
 
 class VideoCard;
@@ -43,6 +47,8 @@ class VideoCard;
 // A chipset answers the ports, ROM bytes and BIOS functions that differ
 // between cards. Return false to let the card handle the access as a
 // plain VGA would (undefined registers read FFh, writes are ignored).
+// Indexed registers: the card's current indices (SequencerIndex() ...)
+// tell which register a data port access means.
 class Chipset {
  public:
   virtual ~Chipset() = default;
@@ -55,6 +61,8 @@ class Chipset {
   virtual std::uint8_t Rom(std::uint32_t offset) const { (void)offset; return 0; }
   // BIOS mode number to layout, for modes this chipset adds. False if unknown.
   virtual bool ModeLayout(std::uint8_t mode, ScanOut& layout) const { (void)mode; (void)layout; return false; }
+  // Called after every mode set, so the chipset can reset its extended registers.
+  virtual void OnModeSet(std::uint8_t mode) { (void)mode; }
 
  protected:
   VideoCard* card_ = nullptr;
@@ -64,6 +72,8 @@ class VideoCard {
  public:
   explicit VideoCard(std::unique_ptr<Chipset> chipset);
   ~VideoCard();
+  VideoCard(const VideoCard&) = delete;
+  VideoCard& operator=(const VideoCard&) = delete;
 
   // Port I/O. A word write is the low byte to port, then the high byte
   // to port + 1 (index then data).
@@ -71,51 +81,88 @@ class VideoCard {
   void Out(std::uint16_t port, std::uint8_t value);
   void OutW(std::uint16_t port, std::uint16_t value);
 
-  // The video BIOS: AH=00h mode set (text 03h, graphics modes), AX=1010h,
-  // 1012h, 1017h DAC registers; the chipset sees every call first.
-  // Blocks for 1012h/1017h are passed through `block` (3 bytes an entry).
+  // The video BIOS: AH=00h mode set (text 03h, 12h, 13h and the chipset's
+  // modes; AL bit 7 keeps video memory), AH=0Fh current mode, AH=1Ah
+  // display combination, AX=1010h/1015h one DAC register (DH red, CH
+  // green, CL blue), 1012h/1017h a block of CX registers from BX; the
+  // chipset sees every call first. Blocks are passed through `block`
+  // (3 bytes an entry, room for CX entries); entries past 255 are not moved.
   void Int10(Regs& regs, std::uint8_t* block = nullptr);
 
+  // Sets a mode: layout, video memory cleared (unless `clear` is false),
+  // entries 0-15 of the DAC the standard colours, banks 0, the line
+  // offset register; then the chipset's OnModeSet.
+  void SetMode(std::uint8_t bios_mode, const ScanOut& layout, bool clear = true);
+
   // The window at segment A000h/A800h: reads through the read bank, writes
-  // through the write bank.
+  // through the write bank. Addresses outside the 64 KiB window read FFh
+  // and ignore writes.
   std::uint8_t ReadWindow(std::uint16_t segment, std::uint16_t offset) const;
   void WriteWindow(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
   std::uint8_t ReadRom(std::uint32_t offset) const { return chipset_->Rom(offset); }
 
-  // Bank registers as the chipset decodes them (byte offsets of 64 KiB banks).
+  // Bank registers as the chipset decodes them: 64 KiB bank numbers
+  // (taken modulo the 16 banks), or byte offsets for chipsets with a finer
+  // granularity. The window maps [base, base + 64 KiB) modulo 1 MiB.
   void SetBanks(unsigned read_bank, unsigned write_bank);
-  unsigned ReadBank() const { return read_bank_; }
-  unsigned WriteBank() const { return write_bank_; }
+  void SetWindowBases(std::uint32_t read_base, std::uint32_t write_base);
+  unsigned ReadBank() const { return read_base_ / kBankBytes; }
+  unsigned WriteBank() const { return write_base_ / kBankBytes; }
+  std::uint32_t ReadBase() const { return read_base_; }
+  std::uint32_t WriteBase() const { return write_base_; }
 
   // Linear video memory, as the graphics library draws into it.
   std::uint8_t* Memory() { return memory_.data(); }
   const std::uint8_t* Memory() const { return memory_.data(); }
 
   // The DAC: 256 entries of 6-bit red, green, blue.
-  Rgb666 DacEntry(int index) const { return dac_[index & 0xFF]; }
+  Rgb666 DacEntry(int index) const { return dac_.Entry(index); }
   void SetDacEntry(int index, Rgb666 value);
   void LoadStandardVgaColours();  // entries 0-15, as a mode set does
 
+  // Standard VGA register files, for chipsets and tests. Indices outside
+  // the VGA's own registers read FFh and ignore writes.
+  std::uint8_t SequencerIndex() const { return seq_index_; }
+  std::uint8_t GraphicsIndex() const { return gc_index_; }
+  std::uint8_t CrtcIndex() const { return crtc_index_; }
+  std::uint8_t Sequencer(std::uint8_t index) const;
+  std::uint8_t Graphics(std::uint8_t index) const;
+  std::uint8_t Crtc(std::uint8_t index) const;
+  void SetSequencer(std::uint8_t index, std::uint8_t value);
+  void SetGraphics(std::uint8_t index, std::uint8_t value);
+  void SetCrtc(std::uint8_t index, std::uint8_t value);
+  // Miscellaneous output (written at 3C2h, read at 3CCh); bit 0 puts the
+  // CRT controller at 3D4h/3D5h, else at 3B4h/3B5h.
+  std::uint8_t MiscOutput() const { return misc_output_; }
+  std::uint16_t CrtcPort() const { return (misc_output_ & 1) ? 0x3D4 : 0x3B4; }
+
   // What the display shows; set by mode sets and the display start.
   const ScanOut& Layout() const { return layout_; }
-  void SetLayout(const ScanOut& layout) { layout_ = layout; }
-  void SetDisplayStart(std::uint32_t start) { layout_.start = start; }
+  void SetLayout(const ScanOut& layout) { layout_ = layout; NoteChange(); }
+  void SetDisplayStart(std::uint32_t start) { layout_.start = start; NoteChange(); }
   std::uint8_t BiosMode() const { return bios_mode_; }
 
   Chipset& GetChipset() { return *chipset_; }
-  // Counts every change of video memory or DAC; display back-ends and the
-  // input script use it to tell whether anything was drawn.
+  // Counts every change of video memory, the DAC or the layout; display
+  // back-ends and the input script use it to tell whether anything was drawn.
   std::uint64_t ChangeCount() const { return changes_; }
   void NoteChange() { ++changes_; }
 
  private:
-  std::array<std::uint8_t, kMemoryBytes> memory_{};
-  std::array<Rgb666, 256> dac_{};
-  // DAC port state (3C7h read index, 3C8h write index, 3C9h data).
-  std::uint8_t dac_read_index_ = 0, dac_write_index_ = 0, dac_component_ = 0;
-  std::uint8_t dac_latch_[3] = {};
-  bool dac_reading_ = false;
-  unsigned read_bank_ = 0, write_bank_ = 0;
+  bool OutVga(std::uint16_t port, std::uint8_t value);
+  bool InVga(std::uint16_t port, std::uint8_t& value);
+  bool StandardLayout(std::uint8_t mode, ScanOut& layout) const;
+
+  std::vector<std::uint8_t> memory_;
+  Dac dac_;
+  std::uint32_t read_base_ = 0, write_base_ = 0;
+  std::array<std::uint8_t, 5> seq_{};
+  std::array<std::uint8_t, 9> gc_{};
+  std::array<std::uint8_t, 25> crtc_{};
+  std::uint8_t seq_index_ = 0, gc_index_ = 0, crtc_index_ = 0;
+  std::uint8_t misc_output_ = 0x67;
+  std::uint8_t subsystem_enable_ = 0x01;  // port 3C3h
+  bool retrace_ = false;                  // toggles on each 3DAh read
   ScanOut layout_;
   std::uint8_t bios_mode_ = 3;
   std::uint64_t changes_ = 0;
@@ -126,7 +173,8 @@ class VideoCard {
 VideoCard& Card();
 // Replaces the program's card (tests build their own).
 void SetCard(std::unique_ptr<VideoCard> card);
-// The chipset named by a setting ("et4000", "ati", ...); null if unknown.
+// The chipset named by a setting ("et4000", "vga", ...; case does not
+// matter); null if unknown.
 std::unique_ptr<Chipset> MakeChipset(const std::string& name);
 
 }  // namespace video
