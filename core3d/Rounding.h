@@ -3,14 +3,18 @@
 // (the editor, the slideshow and most demonstrations) round an exact half
 // to the even neighbour, as the coprocessor does; the programs that compute
 // in software (convexdemo, shadowdemo, gobletdemo) round it away from zero.
-// A program chooses once at its start; Round follows that choice.
+// A program chooses once at its start, with the 2D layer's SetHalves, and
+// the core's Round follows the same choice as the pixel conversions.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "graphics2d/Rounding.h"
+
 namespace core3d {
 
-enum class Halves { ToEven, AwayFromZero };
+using g2d::Halves;
+using g2d::SetHalves;
 
 // Values beyond the 32-bit range saturate; NaN gives 0.
 constexpr std::int32_t Saturate(double r) {
@@ -30,13 +34,9 @@ inline std::int32_t RoundHalfEven(double x) {
   return Saturate(std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1);
 }
 
-// The program's choice; the coprocessor's way until a program says otherwise.
-inline Halves program_halves = Halves::ToEven;
-
-inline void SetHalves(Halves halves) { program_halves = halves; }
-
+// Nearest integer by the program's choice, saturated to 32 bits.
 inline std::int32_t Round(double x) {
-  return program_halves == Halves::ToEven ? RoundHalfEven(x) : RoundHalfAway(x);
+  return g2d::program_halves == Halves::ToEven ? RoundHalfEven(x) : RoundHalfAway(x);
 }
 
 }  // namespace core3d

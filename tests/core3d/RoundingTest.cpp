@@ -33,13 +33,15 @@ TEST(Rounding, FarAndNonFiniteValuesSaturate) {
 }
 
 TEST(Rounding, RoundFollowsTheProgramsChoice) {
-  EXPECT_EQ(program_halves, Halves::ToEven);
+  EXPECT_EQ(g2d::program_halves, Halves::ToEven);
   EXPECT_EQ(Round(2.5), 2);
   SetHalves(Halves::AwayFromZero);
   EXPECT_EQ(Round(2.5), 3);
   EXPECT_EQ(Round(-2.5), -3);
+  EXPECT_EQ(g2d::RoundToPixel(0.5), 1);  // one choice for the pixels too
   SetHalves(Halves::ToEven);
   EXPECT_EQ(Round(-2.5), -2);
+  EXPECT_EQ(Round(3.5), 4);
 }
 
 }  // namespace
