@@ -6,11 +6,15 @@
 namespace platform {
 
 // Called first by every program's main, with the program's name (the
-// window title). Reads TARNO_VIDEO, TARNO_SCALE, TARNO_INPUT, TARNO_CHIPSET.
+// window title). Reads TARNO_VIDEO, TARNO_SCALE, TARNO_INPUT, TARNO_CHIPSET;
+// a setting it cannot use ends the program with a message and exit code 1.
 void Start(std::string_view program_name);
 
-// Ends the program: leaves the graphics mode, restores the terminal,
-// flushes output, exits with `code`.
+// The name given to Start (the executable's name before Start).
+std::string_view ProgramName();
+
+// Ends the program: leaves the graphics mode (text mode 03h on the card),
+// closes the window, restores the terminal, flushes output, exits with `code`.
 [[noreturn]] void Halt(int code);
 
 // An unchecked input/output error: "Runtime error N" on stderr, exit code N.

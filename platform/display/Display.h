@@ -1,7 +1,8 @@
 #pragma once
 // Display back-ends: a window (SDL2) showing the visible page, or none
 // (headless). Drawing code calls Tick often; it is cheap and presents the
-// picture and pumps window events when it is time to.
+// picture and answers the window when it is time to (at most at the frame
+// rate). The window opens when the card first enters a graphics mode.
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,9 @@ namespace display {
 enum class Backend { Window, Headless };
 Backend Current();
 
-void Open(std::string_view title);
+// Chooses the back-end; a window is scaled by a whole `scale`. False (with
+// the reason) when no window can be had.
+bool Open(std::string_view title, Backend backend, int scale, std::string* error = nullptr);
 void Tick();     // cheap; presents at most at the frame rate
 void Present();  // now
 void Close();

@@ -2,21 +2,24 @@
 // DOS files of the current directory, by 8.3 name. Blanks before the point
 // and at the end are not part of a name; an existing file matches whatever
 // its case. A name that is not a valid 8.3 name of the current directory
-// (a path separator, "..", a drive, a wildcard, an empty name) is refused:
-// no file outside the current directory is ever touched.
+// (a path separator, "..", a drive, a wildcard, an empty name) is refused
+// with kPathNotFound: no file outside the current directory is ever
+// touched, nor a symbolic link leading out of it, nor anything that is not
+// a regular file (kAccessDenied). New files get the upper-case DOS name.
 // Operations return DOS error numbers (0 for success), as IOResult did.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dos {
 
 enum Error : int {
   kOk = 0,
   kFileNotFound = 2,
-  kPathNotFound = 3,
+  kPathNotFound = 3,  // also: a refused name
   kTooManyFiles = 4,
   kAccessDenied = 5,
   kInvalidHandle = 6,
@@ -42,15 +45,23 @@ class File {
 
   int Reset(std::string_view name);    // open an existing file for reading and writing
   int Rewrite(std::string_view name);  // create or truncate
+  // With a count, as BlockRead/BlockWrite with a result variable: a short
+  // transfer is no error (`done` tells how much moved).
   int Read(void* buffer, std::size_t count, std::size_t& done);
   int Write(const void* buffer, std::size_t count, std::size_t& done);
+  // Without one: fewer bytes than asked is kDiskReadError / kDiskWriteError.
+  int ReadAll(void* buffer, std::size_t count);
+  int WriteAll(const void* buffer, std::size_t count);
   int Seek(std::uint32_t position);
   std::uint32_t Size() const;
+  std::uint32_t Position() const;
+  bool Eof() const { return Position() >= Size(); }
   int Close();
   bool IsOpen() const { return handle_ >= 0; }
 
  private:
   int handle_ = -1;
+  bool writable_ = false;
   std::string host_path_;
 };
 
@@ -63,16 +74,21 @@ struct SearchRec {
   std::string name;  // as DOS shows it: upper case 8.3
   std::uint8_t attr = 0;
   std::uint32_t size = 0;
-  // Iteration state.
+  // Iteration state: the matches taken at FindFirst, in name order.
   std::size_t next_index = 0;
-  std::string pattern;
+  std::vector<std::string> matches;
 };
-// Find first / find next with '*' and '?'; 0 or kFileNotFound (18 = no more files).
+// Find first / find next with '*' and '?' as DOS matches them (name and
+// extension apart, '?' also matches a missing character); 0 or
+// kNoMoreFiles. Only regular files are found; they carry kArchive.
 constexpr int kNoMoreFiles = 18;
 int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec);
 int FindNext(SearchRec& rec);
+// True when the 8.3 name matches the DOS pattern.
+bool MatchesPattern(std::string_view pattern, std::string_view name);
 
-// Test hook: the next `nth` (1 = the next) create, read or write fails with `error`.
+// Test hook: the `nth` (1 = the next) create, read or write from now on
+// fails with `error`. Several may be pending, one per operation kind.
 enum class Op { Create, Read, Write };
 void InjectFailure(Op op, int error, int nth = 1);
 void ClearInjectedFailures();
