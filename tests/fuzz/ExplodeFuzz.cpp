@@ -1,0 +1,54 @@
+// explode on arbitrary bytes must end with a result code, within its cap and
+// its buffers; and implode then explode must give back any input unchanged.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/dcl/Dcl.h"
+
+namespace {
+
+struct Memory {
+  const std::uint8_t* in;
+  std::size_t size, pos = 0;
+  unsigned chunk;
+  std::vector<std::uint8_t> out;
+
+  static unsigned Read(char* buf, unsigned& size, void* param) {
+    auto& m = *static_cast<Memory*>(param);
+    std::size_t n = size < m.chunk ? size : m.chunk;
+    if (n > m.size - m.pos) n = m.size - m.pos;
+    if (n > 0) std::memcpy(buf, m.in + m.pos, n);
+    m.pos += n;
+    return static_cast<unsigned>(n);
+  }
+  static unsigned Write(char* buf, unsigned& size, void* param) {
+    auto& m = *static_cast<Memory*>(param);
+    m.out.insert(m.out.end(), buf, buf + size);
+    return size;
+  }
+};
+
+constexpr std::uint64_t kCap = 1 << 20;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static std::vector<char> work(dcl::kWorkBufSize);
+  const unsigned chunk = 1 + static_cast<unsigned>(size % 61) * 67;
+
+  Memory hostile{data, size, 0, chunk, {}};
+  const unsigned result = dcl::explode(Memory::Read, Memory::Write, work.data(), &hostile, kCap);
+  if (result > dcl::kOutputCap || hostile.out.size() > kCap) std::abort();
+
+  Memory plain{data, size, 0, chunk, {}};
+  unsigned type = size & 1 ? dcl::kAscii : dcl::kBinary;
+  unsigned dict = 1024u << (size % 3);
+  if (dcl::implode(Memory::Read, Memory::Write, work.data(), &plain, type, dict) != dcl::kOk) std::abort();
+  Memory packed{plain.out.data(), plain.out.size(), 0, chunk, {}};
+  if (dcl::explode(Memory::Read, Memory::Write, work.data(), &packed) != dcl::kOk) std::abort();
+  if (packed.out.size() != size || (size > 0 && std::memcmp(packed.out.data(), data, size) != 0))
+    std::abort();
+  return 0;
+}
