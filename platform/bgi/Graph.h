@@ -3,7 +3,22 @@
 // Graphics Interface that the programs rely on. It draws linearly into the
 // video card's memory at the active page; coordinates are relative to the
 // viewport. Any value is accepted: colours are taken modulo the mode's
-// colours, unknown patterns draw solid, far coordinates are clipped.
+// colours, unknown patterns and line styles draw solid, far coordinates
+// are clipped.
+//
+// Drivers: the user driver "svga256" (modes 0 320x200, 1 640x400,
+// 2 640x480, 3 800x600, 4 1024x768, 5 640x350, 6 1280x1024, all with 256
+// colours and two pages, page p at p x 512 KiB; what does not fit 1 MiB is
+// not drawn) and VGA (mode VGAHi, 640x480 with 16 colours, one page).
+// InitGraph with Detect asks the user drivers' detect callbacks in the
+// order of installation, then detects VGA/VGAHi. The BGI directory is not
+// used. InitGraph and SetGraphMode reset every setting (GraphDefaults):
+// full-screen viewport with clipping on, colour GetMaxColor, background 0,
+// solid thin lines, solid fill in GetMaxColor, font 0 size 1 horizontal,
+// left/top justification, copy write mode, current position (0, 0).
+//
+// The write mode applies to lines (Line, LineTo, LineRel, Rectangle,
+// DrawPoly and FillPoly's border); fills, pixels, text and ellipses copy.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -46,8 +61,9 @@ using DetectFunc = int (*)();
 int InstallUserDriver(std::string_view name, DetectFunc detect);
 void DetectGraph(int& driver, int& mode);
 void InitGraph(int& driver, int& mode, std::string_view path);
-int GraphResult();
+int GraphResult();  // the last error, then grOk again
 void CloseGraph();
+void GraphDefaults();
 void SetGraphMode(int mode);
 int GetGraphMode();
 void RestoreCrtMode();
@@ -60,12 +76,16 @@ void SetBkColor(int color);
 int GetColor();
 void SetColor(int color);
 
+// Corners outside the screen or in the wrong order are refused (grError).
+// Moves the current position to (0, 0) of the new viewport.
 void SetViewPort(int x1, int y1, int x2, int y2, bool clip);
 void GetViewSettings(ViewPortType& view);
 void ClearViewPort();
 void ClearDevice();
-void SetActivePage(int page);
+void SetActivePage(int page);  // pages the mode lacks are refused (grError)
 void SetVisualPage(int page);
+int GetActivePage();
+int GetVisualPage();
 
 int GetX();
 int GetY();
@@ -77,10 +97,12 @@ void Line(int x1, int y1, int x2, int y2);
 void Rectangle(int x1, int y1, int x2, int y2);
 void Bar(int x1, int y1, int x2, int y2);
 void DrawPoly(int count, const PointType* points);
-void FillPoly(int count, const PointType* points);
+void FillPoly(int count, const PointType* points);  // fills, then draws the closed border
 void Circle(int x, int y, int radius);
 void Ellipse(int x, int y, int start_angle, int end_angle, int x_radius, int y_radius);
-void FillEllipse(int x, int y, int x_radius, int y_radius);
+void FillEllipse(int x, int y, int x_radius, int y_radius);  // border in the drawing colour
+// Fills the 4-connected region around (x, y) of pixels other than `border`,
+// inside the viewport.
 void FloodFill(int x, int y, int border);
 void PutPixel(int x, int y, int color);
 int GetPixel(int x, int y);
@@ -89,10 +111,13 @@ void SetLineStyle(int style, std::uint16_t pattern, int thickness);
 void GetLineSettings(LineSettingsType& settings);
 void SetFillStyle(int pattern, int color);
 void SetFillPattern(const FillPatternType pattern, int color);
+void GetFillPattern(FillPatternType pattern);
 void GetFillSettings(FillSettingsType& settings);
 void SetWriteMode(int mode);
 
-// Texts are code page 437 bytes.
+// Texts are code page 437 bytes, drawn with the 8 x 8 font: font 0 at
+// whole multiples 1-10, the stroked fonts 1-4 as the same glyphs scaled
+// (size 4 or a user size of 1:1 is 24 pixels a character, SmallFont half).
 void OutText(std::string_view text);
 void OutTextXY(int x, int y, std::string_view text);
 int TextWidth(std::string_view text);
@@ -104,7 +129,10 @@ void SetUserCharSize(int mult_x, int div_x, int mult_y, int div_y);
 
 // Bytes an image of the rectangle needs (no 64 KB limit here).
 std::uint32_t ImageSize(int x1, int y1, int x2, int y2);
+// Pixels outside the screen read as 0. A rectangle wider or higher than
+// 65,536 pixels, or of more than 16 Mi pixels, gives an empty image (grError).
 void GetImage(int x1, int y1, int x2, int y2, Image& image);
+// Clipped like any drawing; an image shorter than its header says draws nothing.
 void PutImage(int x, int y, const Image& image, int op);
 
 }  // namespace bgi
