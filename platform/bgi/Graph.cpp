@@ -256,6 +256,7 @@ void ClearDevice() {
   State& s = S();
   detail::Target t;
   if (!detail::Begin(t)) return;
+  t.clip = t.screen;
   detail::FillRect(t, t.screen, static_cast<std::uint8_t>(s.bk_color));
   s.cp_x = s.cp_y = 0;
   detail::End();

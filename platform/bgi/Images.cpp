@@ -33,8 +33,8 @@ void PutRow(std::uint8_t* dst, const std::uint8_t* src, i64 n, std::uint8_t mask
 }  // namespace
 
 std::uint32_t ImageSize(int x1, int y1, int x2, int y2) {
-  const i64 bytes = 4 + Side(x1, x2) * Side(y1, y2);
-  return static_cast<std::uint32_t>(std::min<i64>(bytes, 0xFFFFFFFF));
+  const __int128 bytes = 4 + static_cast<__int128>(Side(x1, x2)) * Side(y1, y2);
+  return static_cast<std::uint32_t>(std::min<__int128>(bytes, 0xFFFFFFFF));
 }
 
 void GetImage(int x1, int y1, int x2, int y2, Image& image) {

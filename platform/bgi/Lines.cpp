@@ -1,6 +1,7 @@
 // Lines: the current position, styles, thickness and the write mode.
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/bgi/GraphState.h"
 
@@ -16,27 +17,29 @@ namespace {
 
 using i128 = __int128;
 
-// One line of one pixel's width. Along the major axis pixel i (0 = the
-// first end point) lies at minor offset round(i * minor / major), halves
-// away from the start; the pattern restarts at the first end point. Only
-// the part of the major axis inside the clip rectangle is walked, so a
-// line between far-away points costs no more than one across the screen.
+// One line of one pixel's width, walked along its major axis from the end
+// with the smaller coordinate there, so that a line and its reverse cover
+// the same pixels: pixel i lies at minor offset round(i * minor / major),
+// halves rounded on. The pattern starts at the caller's first end point.
+// Only the part of the major axis inside the clip rectangle is walked, so
+// a line between far-away points costs no more than one across the screen.
 template <bool kXor, bool kStyled>
 void Raster(const Target& t, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t colour, std::uint16_t bits) {
-  const i64 dx = x2 - x1, dy = y2 - y1;
-  const i64 adx = std::abs(dx), ady = std::abs(dy);
-  const bool x_major = adx >= ady;
-  // Major axis a, minor axis b.
-  const i64 a0 = x_major ? x1 : y1, b0 = x_major ? y1 : x1;
-  const i64 da = x_major ? adx : ady, db = x_major ? ady : adx;
-  const i64 sa = (x_major ? dx : dy) < 0 ? -1 : 1, sb = (x_major ? dy : dx) < 0 ? -1 : 1;
+  const bool x_major = std::abs(x2 - x1) >= std::abs(y2 - y1);
+  // Major axis a, minor axis b, walked with a growing.
+  i64 a0 = x_major ? x1 : y1, b0 = x_major ? y1 : x1;
+  i64 a1 = x_major ? x2 : y2, b1 = x_major ? y2 : x2;
+  const bool reversed = a1 < a0;
+  if (reversed) {
+    std::swap(a0, a1);
+    std::swap(b0, b1);
+  }
+  const i64 da = a1 - a0, db = std::abs(b1 - b0), sb = b1 < b0 ? -1 : 1;
   const i64 lo_a = x_major ? t.clip.x1 : t.clip.y1, hi_a = x_major ? t.clip.x2 : t.clip.y2;
   const i64 lo_b = x_major ? t.clip.y1 : t.clip.x1, hi_b = x_major ? t.clip.y2 : t.clip.x2;
 
-  i64 first = sa > 0 ? lo_a - a0 : a0 - hi_a;
-  i64 last = sa > 0 ? hi_a - a0 : a0 - lo_a;
-  first = std::max<i64>(first, 0);
-  last = std::min(last, da);
+  const i64 first = std::max<i64>(lo_a - a0, 0);
+  const i64 last = std::min(hi_a - a0, da);
   if (first > last) return;
 
   const i64 den = 2 * std::max<i64>(da, 1);
@@ -45,8 +48,9 @@ void Raster(const Target& t, i64 x1, i64 y1, i64 x2, i64 y2, std::uint8_t colour
   i64 r = static_cast<i64>(num % den);
   for (i64 i = first; i <= last; ++i) {
     const i64 b = b0 + sb * q;
-    if (b >= lo_b && b <= hi_b && (!kStyled || ((bits >> (15 - (i & 15))) & 1))) {
-      const i64 a = a0 + sa * i;
+    const i64 step = reversed ? da - i : i;  // from the caller's first point
+    if (b >= lo_b && b <= hi_b && (!kStyled || ((bits >> (15 - (step & 15))) & 1))) {
+      const i64 a = a0 + i;
       std::uint8_t* p = x_major ? t.Row(b) + a : t.Row(a) + b;
       if constexpr (kXor) *p ^= colour;
       else *p = colour;
