@@ -282,6 +282,22 @@ TEST(DclRoundTrip, EveryModeAndDictionary) {
   }
 }
 
+// Lengths around the compressor's window (4096 of history, 4096 new, a
+// longest match more) and its slides.
+TEST(DclRoundTrip, LengthsAroundTheWindow) {
+  const Bytes all = Copies(3 * 8192 + 2000, 21);
+  for (std::size_t n : {4095u, 4096u, 4097u, 8191u, 8192u, 8193u, 8709u, 8710u, 8711u, 8712u,
+                        8713u, 12288u, 12806u, 16384u, 16903u, 3u * 8192u + 1999u}) {
+    const Bytes input(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
+    for (unsigned type : {dcl::kBinary, dcl::kAscii}) {
+      Bytes packed, unpacked;
+      ASSERT_EQ(Implode(input, packed, type), dcl::kOk);
+      ASSERT_EQ(Explode(packed, unpacked), dcl::kOk);
+      EXPECT_TRUE(unpacked == input) << "length " << n << " type " << type;
+    }
+  }
+}
+
 TEST(DclRoundTrip, ResultDoesNotDependOnChunkSizes) {
   const Bytes input = Copies(30000, 4);
   Bytes whole;
