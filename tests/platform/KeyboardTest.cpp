@@ -94,6 +94,10 @@ TEST(KeyboardDeathTest, ATerminalIsReadKeyByKeyWithEscapeSequencesAsExtendedKeys
     int typist = StdinFromTerminal();
     struct termios before;
     tcgetattr(STDIN_FILENO, &before);
+    // The first key puts the terminal into raw mode; what follows is typed
+    // only then, so the line discipline never edits it.
+    if (write(typist, "q", 1) != 1) std::_Exit(21);
+    ExpectKeys({'q'});
     const std::string typed =
         "\x1b[A\x1b[B\x1b[D\x1b[C\x1b[H\x1b[F\x1b[5~\x1b[6~\x1b[2~\x1b[3~"  // cursor block
         "\x1bOP\x1b[15~\x1b[21~\x1b[[A"                                   // F1, F5, F10, F1 (Linux console)
