@@ -111,6 +111,7 @@ void OpenMode(int driver, int mode, const ModeInfo& info) {
   layout.line_bytes = static_cast<std::uint32_t>(info.width);
   layout.text = false;
   video::Card().SetMode(info.bios_mode, layout);
+  s.active_page = s.visual_page = 0;
   GraphDefaults();
 }
 
@@ -177,6 +178,7 @@ int GraphResult() {
 
 void CloseGraph() {
   State& s = S();
+  s.driver = 0;  // SetGraphMode needs a new InitGraph now
   if (!s.active) return;
   s.active = false;
   TextMode();
@@ -214,8 +216,6 @@ void GraphDefaults() {
   s.write_mode = CopyPut;
   s.text = TextSettingsType{};
   s.user_mult_x = s.user_div_x = s.user_mult_y = s.user_div_y = 1;
-  s.active_page = s.visual_page = 0;
-  if (s.active) video::Card().SetDisplayStart(0);
 }
 
 int GetMaxX() { return S().info.width - 1; }

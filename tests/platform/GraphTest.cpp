@@ -95,7 +95,18 @@ TEST(GraphStart, DetectionFallsBackToVgaAndModesOfTheDriver) {
   bgi::SetGraphMode(7);
   EXPECT_EQ(bgi::GraphResult(), bgi::grInvalidMode);
   EXPECT_EQ(bgi::GetGraphMode(), 6);
+  bgi::SetActivePage(1);
+  bgi::SetVisualPage(1);
+  bgi::GraphDefaults();
+  EXPECT_EQ(bgi::GetVisualPage(), 1) << "defaults leave the pages";
+  bgi::SetGraphMode(3);
+  EXPECT_EQ(bgi::GetActivePage(), 0);
+  EXPECT_EQ(bgi::GetVisualPage(), 0);
+  EXPECT_EQ(video::Card().Layout().start, 0u);
   bgi::CloseGraph();
+  EXPECT_TRUE(video::Card().Layout().text);
+  bgi::SetGraphMode(3);
+  EXPECT_EQ(bgi::GraphResult(), bgi::grNoInitGraph);
   EXPECT_TRUE(video::Card().Layout().text);
 }
 

@@ -297,6 +297,11 @@ TEST(VideoCardModes, TextModeUnknownModesAndKeepingMemory) {
   card->Int10(r);
   EXPECT_EQ(r.al(), 0x03);
   EXPECT_EQ(r.ah(), 80);
+  // Functions the card lacks leave the registers as they were.
+  r = Regs{};
+  r.ax = 0x7000;
+  card->Int10(r);
+  EXPECT_EQ(r.ax, 0x7000);
   // The plain VGA does not know the Tseng modes.
   auto vga = NewCard("vga");
   SetBiosMode(*vga, 0x30);
