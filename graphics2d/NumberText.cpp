@@ -169,7 +169,8 @@ double ValReal(std::string_view text) {
   const char* last = text.data() + text.size();
   const auto [end, error] = std::from_chars(first, last, value, std::chars_format::general);
   if (error != std::errc{} || end != last || !std::isfinite(value)) return 0.0;
-  return negative ? -value : value;
+  // Zero has no sign here, so that "-0" shows as "0" again.
+  return negative && value != 0.0 ? -value : value;
 }
 
 std::string RealToStr(double x, int width) {
@@ -187,9 +188,14 @@ std::string RealToStr(double x, int width) {
     text = Fixed(x, 0);
   } else {
     const int before = RoundAway(d);
-    text = Fixed(x, w - before - 1);
-    while (static_cast<int>(text.size()) > before + 1 && text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
+    const int decimals = w - before - 1;
+    text = Fixed(x, decimals);
+    // Only zeros of the fraction go: with no decimals a narrow field would
+    // otherwise lose the digits of "0" or "-0".
+    if (decimals > 0) {
+      while (static_cast<int>(text.size()) > before + 1 && text.back() == '0') text.pop_back();
+      if (text.back() == '.') text.pop_back();
+    }
   }
   text.erase(0, text.find_first_not_of(' '));
   if (text.size() > kMaxNumberText) text.resize(kMaxNumberText);

@@ -68,6 +68,9 @@ TEST(NumberTextTest, RealTextInThePlatformsSyntax) {
       {"0.0001", 0.0001},   {"007", 7.0},      {"1E-400", 0.0},
   };
   for (const auto& c : cases) EXPECT_EQ(g2d::ValReal(c.text), c.value) << '"' << c.text << '"';
+  // Zero carries no sign, so a field that showed "-0" shows "0" next time.
+  EXPECT_FALSE(std::signbit(g2d::ValReal("-0")));
+  EXPECT_FALSE(std::signbit(g2d::ValReal("-0.0E+0000")));
 }
 
 TEST(NumberTextTest, RealTextThatIsNotANumberReadsAsZero) {
@@ -130,6 +133,9 @@ TEST(NumberTextTest, RealToStrChoosesFixedExponentOrPercentNotation) {
       {-inf, 3, "%%%"},
       {std::nan(""), 8, "%%%%%%%%"},
       {0.0, 0, ""},
+      // No decimals at all: the integer digits stay whole.
+      {-0.005, 1, "-0"},
+      {0.005, 0, "0"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(g2d::RealToStr(c.value, c.width), c.text) << c.value << " in " << c.width << " cells";
