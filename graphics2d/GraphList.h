@@ -19,9 +19,6 @@ class GraphListItem {
 
  protected:
   explicit GraphListItem(ListedKind kind) : kind_(kind) {}
-  // A copy is a new object: it has not entered any list.
-  GraphListItem(const GraphListItem& other) : kind_(other.kind_) {}
-  GraphListItem& operator=(const GraphListItem&) { return *this; }
 
   void SetListedKind(ListedKind kind) { kind_ = kind; }
   // Appends the item to GraphList; every construction enters it once more.

@@ -71,10 +71,12 @@ void WaitKeyOrMouse() {
   bgi::OutTextXY(0, 1, "Weiter: Taste/Maus");
 
   // A button still held from the click that led here does not count; a
-  // chord of buttons does not either, until all but one are let go.
-  while (MouseButtons() != 0 && !crt::KeyPressed()) {
+  // chord of buttons does not either, until all but one are let go. The key
+  // is looked for before each mouse read, so a key that came with the last
+  // read ends the wait without another one.
+  while (!crt::KeyPressed() && MouseButtons() != 0) {
   }
-  while (!OneButton(MouseButtons()) && !crt::KeyPressed()) {
+  while (!crt::KeyPressed() && !OneButton(MouseButtons())) {
   }
   if (crt::KeyPressed()) crt::ReadKey();
 
