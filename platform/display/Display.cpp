@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -80,12 +81,13 @@ bool EnsureWindow() {
   const video::ScanOut& layout = video::Card().Layout();
   s.window = SDL_CreateWindow(s.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               layout.width * s.scale, layout.height * s.scale, SDL_WINDOW_SHOWN);
-  if (!s.window) return false;
-  s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
-  if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+  if (s.window) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_ACCELERATED);
+  if (s.window && !s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
   if (!s.renderer) {
-    DestroyWindow();
-    return false;
+    // Without its window the program could only wait for input that never comes.
+    std::fprintf(stderr, "%s: cannot open a window: %s\n", std::string(platform::ProgramName()).c_str(),
+                 SDL_GetError());
+    platform::Halt(1);
   }
   // The programs draw their own cursors; the host's would only be in the way.
   SDL_ShowCursor(SDL_DISABLE);
