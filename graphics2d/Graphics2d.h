@@ -1,6 +1,7 @@
 #pragma once
 // The 2D graphics and interaction layer.
 //
+// Rounding      the program's one choice of where exact halves go.
 // WorldGraph    one world window (y upward) on the current viewport; lines,
 //               polygons, ellipses, fills, text and pixels in world units.
 // StatusLine    ShowMessage on the bottom 11 rows; WaitKeyOrMouse.
@@ -23,6 +24,7 @@
 #include "graphics2d/GraphWindow.h"
 #include "graphics2d/HeapGuard.h"
 #include "graphics2d/RectElement.h"
+#include "graphics2d/Rounding.h"
 #include "graphics2d/StatusLine.h"
 #include "graphics2d/TextElement.h"
 #include "graphics2d/WorldGraph.h"

@@ -1,5 +1,6 @@
 #include "graphics2d/HeapGuard.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 
@@ -16,6 +17,8 @@ namespace {
 // Given back when the heap runs out, so that writing the line and ending the
 // program find memory to work with.
 constexpr std::size_t kReserveBytes = 64 * 1024;
+// The run-time error of output that cannot be written.
+constexpr int kDiskWriteError = 101;
 char* reserve = nullptr;
 
 void ReleaseReserve() {
@@ -41,6 +44,7 @@ void RaiseError(int code, std::string text) {
   heap_guard.ErrorCode = code;
   heap_guard.ErrorText = std::move(text);
   console::WriteLn("FEHLER " + std::to_string(heap_guard.ErrorCode) + ": " + heap_guard.ErrorText);
+  if (std::ferror(stdout)) platform::RunError(kDiskWriteError);
   platform::Halt(heap_guard.ErrorCode);
 }
 

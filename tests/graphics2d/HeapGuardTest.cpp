@@ -1,5 +1,6 @@
 #include "graphics2d/HeapGuard.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,6 +86,18 @@ TEST(HeapGuardTest, FailedAllocationWritesItsLineAndEndsWithCode203) {
   });
   EXPECT_EQ(child.output, "FEHLER 203: Heap-Überlauf: Speicher voll!\n");
   EXPECT_EQ(child.exit_code, 203);
+}
+
+TEST(HeapGuardTest, LineThatCannotBeWrittenEndsWithTheOutputError) {
+  const ChildResult child = RunChild([] {
+    g2d::HeapGuardInit();
+    dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);  // the run-time error's own line
+    close(STDOUT_FILENO);
+    fail_next_allocation = true;
+    int* volatile p = new int(7);
+    std::exit(*p);
+  });
+  EXPECT_EQ(child.exit_code, 101);
 }
 
 TEST(HeapGuardTest, NormalRunWritesNothing) {
