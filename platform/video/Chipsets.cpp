@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/video/Chipsets.h"
 #include "platform/video/Et4000.h"
 #include "platform/video/VideoCard.h"
 
@@ -26,6 +27,43 @@ struct ChipsetEntry {
 constexpr ChipsetEntry kChipsets[] = {
     {"et4000", MakeEt4000},
     {"vga", MakePlainVga},
+    // A family's plain name is its most capable member.
+    {"ahead", [] { return MakeAhead(AheadModel::B); }},
+    {"ahead-a", [] { return MakeAhead(AheadModel::A); }},
+    {"ahead-b", [] { return MakeAhead(AheadModel::B); }},
+    {"ati", [] { return MakeAti(AtiRevision::TwoOrThree); }},
+    {"ati-1", [] { return MakeAti(AtiRevision::One); }},
+    {"chips", [] { return MakeChips(0x30, false); }},
+    {"chips-451", [] { return MakeChips(0x10, false); }},
+    {"chips-452", [] { return MakeChips(0x10, true); }},
+    {"chips-453", [] { return MakeChips(0x30, false); }},
+    {"chips-455", [] { return MakeChips(0x20, false); }},
+    {"chips-456", [] { return MakeChips(0x50, false); }},
+    {"everex", [] { return MakeEverex(0x678); }},
+    {"everex-678", [] { return MakeEverex(0x678); }},
+    {"everex-236", [] { return MakeEverex(0x236); }},
+    {"everex-620", [] { return MakeEverex(0x620); }},
+    {"genoa", [] { return MakeGenoa(0x11); }},
+    {"genoa-6200", [] { return MakeGenoa(0x00); }},
+    {"genoa-6400", [] { return MakeGenoa(0x11); }},
+    {"genoa-6100", [] { return MakeGenoa(0x22); }},
+    {"genoa-et3000", [] { return MakeGenoa(0x33); }},
+    {"paradise", [] { return MakeParadise(ParadiseChip::Wd90c11); }},
+    {"paradise-pvga1a", [] { return MakeParadise(ParadiseChip::Pvga1a); }},
+    {"paradise-wd90c00", [] { return MakeParadise(ParadiseChip::Wd90c00); }},
+    {"paradise-wd90c10", [] { return MakeParadise(ParadiseChip::Wd90c10); }},
+    {"paradise-wd90c11", [] { return MakeParadise(ParadiseChip::Wd90c11); }},
+    {"trident", [] { return MakeTrident(0x23); }},
+    {"trident-9000", [] { return MakeTrident(0x23); }},
+    {"trident-8900", [] { return MakeTrident(0x03); }},
+    {"trident-8800cs", [] { return MakeTrident(0x02); }},
+    {"trident-8800br", [] { return MakeTrident(0x01); }},
+    {"et3000", MakeEt3000},
+    {"video7", [] { return MakeVideo7(0x70); }},
+    {"video7-vega", [] { return MakeVideo7(0x80); }},
+    {"video7-vram", [] { return MakeVideo7(0x70); }},
+    {"video7-v5", [] { return MakeVideo7(0x50); }},
+    {"video7-1024i", [] { return MakeVideo7(0x41); }},
 };
 
 }  // namespace
