@@ -41,11 +41,37 @@ void WriteLn(std::string_view text) {
 std::string ReadLn() {
   std::fflush(stdout);
   while (script::Active() && !input::HasLine()) input::Wait(input::WaitKind::Line);
-  if (input::HasLine()) return input::PopLine();
-  auto line = terminal::ReadLine();
-  return line ? *line : std::string();
+  std::string line;
+  if (input::HasLine()) {
+    line = input::PopLine();
+  } else if (auto read = terminal::ReadLine()) {
+    line = *read;
+    if (isatty(STDIN_FILENO)) return line;  // the terminal has echoed it
+  } else {
+    return line;
+  }
+  WriteLn(line);
+  return line;
 }
 
 bool IsTerminal() { return isatty(STDOUT_FILENO) != 0; }
+
+void TextColor(int colour) {
+  if (!IsTerminal()) return;
+  // CGA colour order to ANSI: blue and red, cyan and brown swap places.
+  static constexpr int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  const int c = colour & 0x0F;
+  std::fprintf(stdout, "\x1b[%dm", (c < 8 ? 30 : 90) + kAnsi[c & 7]);
+}
+
+void NormVideo() {
+  if (IsTerminal()) std::fputs("\x1b[0m", stdout);
+}
+
+void ClrScr() {
+  if (IsTerminal()) std::fputs("\x1b[2J\x1b[H", stdout);
+}
+
+bool InputEnded() { return !script::Active() && !input::HasLine() && terminal::AtEnd(); }
 
 }  // namespace console

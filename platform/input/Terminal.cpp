@@ -190,6 +190,8 @@ std::optional<std::string> ReadLine() {
   return cp437::FromUtf8(line);
 }
 
+bool AtEnd() { return at_end && pending.empty(); }
+
 void Restore() { LeaveRaw(); }
 
 }  // namespace terminal

@@ -12,6 +12,8 @@ namespace terminal {
 bool ReadKey();
 // One line (code page 437) without its line end; nothing at the end of input.
 std::optional<std::string> ReadLine();
+// True once standard input has ended and all it gave has been read.
+bool AtEnd();
 // Gives the terminal back its settings (at exit; safe to call again).
 void Restore();
 
