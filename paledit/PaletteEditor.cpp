@@ -48,7 +48,7 @@ std::string PaletteEditor::ReadFileName(const std::string& prompt) {
     if (console::InputEnded()) {
       console::WriteLn();
       std::fprintf(stderr, "paledit: standard input has ended while the program asks for a file name\n");
-      RestoreConsoleColour();
+      RestoreConsoleColour(LineEnd::Closed);
       platform::Halt(3);
     }
   }
@@ -68,7 +68,7 @@ bool PaletteEditor::AskPalette() {
   vga_.CloseSuperVga();
   console::WriteLn();
   console::WriteLn(message);
-  RestoreConsoleColour();
+  RestoreConsoleColour(LineEnd::Closed);
   platform::RunError(error);
 }
 
@@ -82,7 +82,7 @@ void PaletteEditor::RunProgram() {
   ShowFirstScreen();
   KeyLoop();
   vga_.CloseSuperVga();
-  RestoreConsoleColour();
+  RestoreConsoleColour(LineEnd::Open);
   platform::Halt(0);
 }
 

@@ -328,13 +328,13 @@ void SuperVga::PrepareChipset() {
 
 void SuperVga::OpenSuperVga(int mode_index) {
   if (Open(mode_index) == OpenResult::Opened) return;
-  RestoreConsoleColour();
+  RestoreConsoleColour(LineEnd::Open);
   platform::Halt(1);
 }
 
-void RestoreConsoleColour() {
+void RestoreConsoleColour(LineEnd line_end) {
   console::NormVideo();
-  if (console::IsTerminal()) console::WriteLn();
+  if (line_end == LineEnd::Open && console::IsTerminal()) console::WriteLn();
 }
 
 void SuperVga::SelectBank(std::uint8_t bank) {

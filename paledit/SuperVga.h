@@ -28,8 +28,9 @@ enum ChipKind : std::uint8_t {
 enum class OpenResult { Opened, Unrecognized, ModeNotSupported };
 
 // The console text colour goes back to the terminal's own before the
-// program ends (on a terminal only).
-void RestoreConsoleColour();
+// program ends (on a terminal only), ending a line left open.
+enum class LineEnd { Closed, Open };
+void RestoreConsoleColour(LineEnd line_end);
 
 class SuperVga {
  public:

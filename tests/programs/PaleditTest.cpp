@@ -1,9 +1,6 @@
 // paledit run as a program, headless, driven by input scripts or standard
 // input in a directory of its own.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,16 +9,12 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "tests/support/RunProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Outcome {
-  int code = -1;
-  std::string out, err;
-};
+using support::RunResult;
 
 std::string ReadText(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -42,66 +35,20 @@ const fs::path kPal256 = fs::path(TARNO_RUN_DIR) / "pal256.002";
 
 class PaleditRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("paledit_run_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { dir_ = support::TempDir(); }
 
   void WithStartPalette() { fs::copy_file(kPal256, dir_ / "pal256.002"); }
 
-  // Runs paledit in `cwd` with the settings given; `script` (if any) as
-  // TARNO_INPUT, `input` as standard input.
-  Outcome Paledit(const std::string& script, const std::string& chipset = "", const std::string& input = "",
-              fs::path cwd = {}) {
-    if (cwd.empty()) cwd = dir_;
-    const fs::path io = dir_.parent_path() / (dir_.filename().string() + ".io");
-    fs::create_directories(io);
-    std::map<std::string, std::string> env;
-    for (char** e = environ; *e; ++e) {
-      const std::string entry = *e;
-      const auto eq = entry.find('=');
-      env[entry.substr(0, eq)] = eq == std::string::npos ? "" : entry.substr(eq + 1);
-    }
-    env.erase("TARNO_INPUT");
-    env.erase("TARNO_CHIPSET");
-    env["TARNO_VIDEO"] = "headless";
-    if (!script.empty()) {
-      std::ofstream(io / "script.txt") << script;
-      env["TARNO_INPUT"] = (io / "script.txt").string();
-    }
-    if (!chipset.empty()) env["TARNO_CHIPSET"] = chipset;
-    std::ofstream(io / "stdin", std::ios::binary) << input;
-    std::vector<std::string> entries;
-    for (const auto& [key, value] : env) entries.push_back(key + "=" + value);
-    std::vector<char*> envp;
-    for (std::string& entry : entries) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    const std::string program = std::string(TARNO_BIN_DIR) + "/paledit";
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir(cwd.c_str()) != 0) _exit(120);
-      const int in = open((io / "stdin").c_str(), O_RDONLY);
-      const int out = open((io / "stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int err = open((io / "stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (in < 0 || out < 0 || err < 0) _exit(121);
-      dup2(in, STDIN_FILENO);
-      dup2(out, STDOUT_FILENO);
-      dup2(err, STDERR_FILENO);
-      char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-      execve(program.c_str(), argv, envp.data());
-      _exit(122);
-    }
-    Outcome run;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.code = WEXITSTATUS(status);
-    run.out = ReadText(io / "stdout");
-    run.err = ReadText(io / "stderr");
-    fs::remove_all(io);
-    return run;
+  // paledit in `cwd` (its own directory unless given), `script` (if any)
+  // as TARNO_INPUT, `input` as standard input.
+  RunResult Paledit(const std::string& script, const std::string& chipset = "", const std::string& input = "",
+                    fs::path cwd = {}) {
+    support::RunOptions options;
+    options.dir = (cwd.empty() ? dir_ : cwd).string();
+    if (!script.empty()) options.script = script;
+    options.input = input;
+    options.env["TARNO_CHIPSET"] = chipset;
+    return support::RunProgram("paledit", options);
   }
 
   fs::path dir_;
@@ -143,20 +90,20 @@ TEST_F(PaleditRun, TheStartOfANewPaletteIsTheStandardPalette) {
 // What ./dev run does: the program from the bin directory, started in the
 // run directory, finds its start palette there.
 TEST_F(PaleditRun, StartsInTheRunDirectory) {
-  const Outcome run = Paledit("key y\nline NOSAVE.PAL\nkey q\n", "", "", TARNO_RUN_DIR);
-  EXPECT_EQ(run.code, 0) << run.err;
+  const RunResult run = Paledit("key y\nline NOSAVE.PAL\nkey q\n", "", "", TARNO_RUN_DIR);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_FALSE(fs::exists(fs::path(TARNO_RUN_DIR) / "NOSAVE.PAL"));
 }
 
 TEST_F(PaleditRun, ANewPaletteStartsAsTheStandardOneAndIsSavedUnderItsName) {
   WithStartPalette();
-  const Outcome run = Paledit(
+  const RunResult run = Paledit(
       "key y\nline mypal.pal\n"
       "key f\nkey f\n"                   // entry 20: red + 2
       "key Down\nkey Down\nkey G\n"      // entry 22: green + 1
       "key Right\nkey h\nkey n\nkey n\n"  // entry 54: blue - 1
       "key s\nkey q\n");
-  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, "Start New Palette ? Name of New Palette : mypal.pal\n\n\nTseng ET4000 Card Detected");
   EXPECT_EQ(run.err, "");
   std::vector<std::uint8_t> expected = ReadBytes(kPal256);
@@ -176,13 +123,13 @@ TEST_F(PaleditRun, AnExistingPaletteIsBlendedAndSavedInPlace) {
   Set(bytes, 16, {0, 0, 0});
   Set(bytes, 31, {63, 63, 63});
   WriteBytes(dir_ / "old.pal", bytes);
-  const Outcome run = Paledit(
+  const RunResult run = Paledit(
       "key n\nline old.pal\n"
       "key P\nkey Up\nkey Up\nkey Up\nkey Up\nkey p\n"
       "key PgDn\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\n"
       "key Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey Down\nkey p\n"
       "key S\nkey Q\n");
-  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out,
             "Start New Palette ? Name of Existing Palette to work with : old.pal\n\n\nTseng ET4000 Card Detected");
   for (int k = 0; k <= 14; ++k) {
@@ -198,8 +145,8 @@ TEST_F(PaleditRun, AnExistingPaletteIsBlendedAndSavedInPlace) {
 TEST_F(PaleditRun, ExtendedKeysFromStandardInput) {
   WithStartPalette();
   const std::string input = std::string("yKEYS.PAL\n") + '\0' + "P" + '\0' + "S" + '\0' + "Q" + "fsq";
-  const Outcome run = Paledit("", "", input);
-  EXPECT_EQ(run.code, 0) << run.err;
+  const RunResult run = Paledit("", "", input);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, "Start New Palette ? Name of New Palette : KEYS.PAL\n\n\nTseng ET4000 Card Detected");
   std::vector<std::uint8_t> expected = ReadBytes(kPal256);
   const Entry e = Get(expected, 21);
@@ -209,8 +156,8 @@ TEST_F(PaleditRun, ExtendedKeysFromStandardInput) {
 
 TEST_F(PaleditRun, AnEmptyNameOrOneWithControlCharactersIsAskedAgain) {
   WithStartPalette();
-  const Outcome run = Paledit("key y\nline \nline    \nline a\tb\nline ok.pal  \nkey s\nkey q\n");
-  EXPECT_EQ(run.code, 0) << run.err;
+  const RunResult run = Paledit("key y\nline \nline    \nline a\tb\nline ok.pal  \nkey s\nkey q\n");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out,
             "Start New Palette ? Name of New Palette : \nName of New Palette :    \nName of New Palette : a\tb\n"
             "Name of New Palette : ok.pal  \n\n\nTseng ET4000 Card Detected");
@@ -218,14 +165,14 @@ TEST_F(PaleditRun, AnEmptyNameOrOneWithControlCharactersIsAskedAgain) {
 }
 
 TEST_F(PaleditRun, TheEndOfStandardInputWhileAskingEndsTheProgram) {
-  const Outcome run = Paledit("", "", "y\n");
-  EXPECT_EQ(run.code, 3);
+  const RunResult run = Paledit("", "", "y\n");
+  EXPECT_EQ(run.exit_code, 3);
   EXPECT_NE(run.err.find("standard input has ended"), std::string::npos) << run.err;
 }
 
 TEST_F(PaleditRun, AnUnrecognisedCardEndsBeforeAnyPaletteIsRead) {
-  const Outcome run = Paledit("key y\nline X.PAL\n", "vga");
-  EXPECT_EQ(run.code, 1);
+  const RunResult run = Paledit("key y\nline X.PAL\n", "vga");
+  EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.out, "Start New Palette ? Name of New Palette : X.PAL\n\n\nGraphics card Unrecognizable......");
   EXPECT_EQ(run.err, "");
 }
@@ -235,8 +182,8 @@ TEST_F(PaleditRun, AnUnrecognisedCardEndsBeforeAnyPaletteIsRead) {
 TEST_F(PaleditRun, CardsWithout800x600AreRefused) {
   for (const char* chipset : {"ahead-a", "ahead-b", "everex-620", "chips-451", "chips-452", "chips-455", "chips-456",
                               "paradise-pvga1a", "paradise-wd90c00", "paradise-wd90c10", "trident-8800cs"}) {
-    const Outcome run = Paledit("key y\nline X.PAL\n", chipset);
-    EXPECT_EQ(run.code, 1) << chipset;
+    const RunResult run = Paledit("key y\nline X.PAL\n", chipset);
+    EXPECT_EQ(run.exit_code, 1) << chipset;
     EXPECT_EQ(run.out, "Start New Palette ? Name of New Palette : X.PAL\n\n\n\n Mode not supported.") << chipset;
   }
 }
@@ -258,8 +205,8 @@ TEST_F(PaleditRun, EveryCardWithTheModeShowsTheSamePicture) {
   };
   std::string reference;
   for (const auto& [chipset, name] : names) {
-    const Outcome run = Paledit("key y\nline X.PAL\nkey Down\nshot first.png\nkey q\n", chipset);
-    EXPECT_EQ(run.code, 0) << chipset << ": " << run.err;
+    const RunResult run = Paledit("key y\nline X.PAL\nkey Down\nshot first.png\nkey q\n", chipset);
+    EXPECT_EQ(run.exit_code, 0) << chipset << ": " << run.err;
     EXPECT_EQ(run.out, "Start New Palette ? Name of New Palette : X.PAL\n\n\n" + name + " Card Detected") << chipset;
     const std::string png = ReadText(dir_ / "first.png");
     ASSERT_GT(png.size(), 24u) << chipset;
@@ -290,8 +237,8 @@ TEST_F(PaleditRun, APaletteThatCannotBeReadEndsWithItsErrorInTextMode) {
   for (const Case& c : cases) {
     fs::remove(dir_ / "pal256.002");
     if (!c.start.empty()) WriteBytes(dir_ / "pal256.002", c.start);
-    const Outcome run = Paledit(c.script);
-    EXPECT_EQ(run.code, c.code) << c.what;
+    const RunResult run = Paledit(c.script);
+    EXPECT_EQ(run.exit_code, c.code) << c.what;
     EXPECT_NE(run.out.find(" Card Detected\n" + c.message + "\n"), std::string::npos) << c.what << ": " << run.out;
     EXPECT_EQ(run.err, "Runtime error " + std::to_string(c.code) + "\n") << c.what;
   }
@@ -299,8 +246,8 @@ TEST_F(PaleditRun, APaletteThatCannotBeReadEndsWithItsErrorInTextMode) {
 
 TEST_F(PaleditRun, AFileThatCannotBeCreatedIsReportedAndTheEditorGoesOn) {
   WithStartPalette();
-  const Outcome run = Paledit("key y\nline sub/x.pal\nkey s\nkey f\nkey q\n");
-  EXPECT_EQ(run.code, 0) << run.err;
+  const RunResult run = Paledit("key y\nline sub/x.pal\nkey s\nkey f\nkey q\n");
+  EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out,
             "Start New Palette ? Name of New Palette : sub/x.pal\n\n\nTseng ET4000 Card Detected\n"
             "Palette sub/x.pal cannot be created: not saved.");
