@@ -14,6 +14,11 @@
 // RectElement   a rotated, scaled, filled rectangle.
 // TextElement   a text in world units.
 // Drag          the mouse calls shared with the editor's cross-hair.
+// TextWindow    a window of character cells over a saved background.
+// KeyStack      keys pushed back for the next read.
+// LineEditor    a line of text edited in place with the editing keys.
+// InputField    string, integer and real fields edited in text windows.
+// NumberText    the number conversions of the fields.
 //
 // Start order of a program: platform::Start, HeapGuardInit, the mouse
 // reset, GraphWinInit; then OpenGraph (through the core's graphics start).
@@ -23,8 +28,13 @@
 #include "graphics2d/GraphWin.h"
 #include "graphics2d/GraphWindow.h"
 #include "graphics2d/HeapGuard.h"
+#include "graphics2d/InputField.h"
+#include "graphics2d/KeyStack.h"
+#include "graphics2d/LineEditor.h"
+#include "graphics2d/NumberText.h"
 #include "graphics2d/RectElement.h"
 #include "graphics2d/Rounding.h"
 #include "graphics2d/StatusLine.h"
 #include "graphics2d/TextElement.h"
+#include "graphics2d/TextWindow.h"
 #include "graphics2d/WorldGraph.h"
