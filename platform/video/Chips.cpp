@@ -2,7 +2,7 @@
 // setup mode, where port 104h reads A5h. The extended registers sit at
 // 3D6h (index) and 3D7h (data): 00h the version, 0Bh the paging control
 // (bit 1: dual paging, 10h maps reads and 11h writes; clear: 10h maps
-// both), 10h and 11h the bank in 16 KiB units, 3Ah a scratch register on
+// both), 10h and 11h the window base in 16 KiB units, 3Ah a scratch register on
 // the 82c452.
 #include "platform/video/ChipsetModel.h"
 #include "platform/video/Chipsets.h"
@@ -82,14 +82,10 @@ class Chips final : public ChipsetModel {
     Decode();
     return true;
   }
-  // The card maps whole 64 KiB banks: a bank register counts 16 KiB units.
   void Decode() {
-    const unsigned low = bank_low_ >> 2, high = bank_high_ >> 2;
-    if (paging_ & 0x02) {
-      MapBanks(low, high);
-    } else {
-      MapBanks(low, low);
-    }
+    constexpr std::uint32_t kUnit = 16 * 1024;
+    const std::uint32_t low = bank_low_ * kUnit, high = bank_high_ * kUnit;
+    MapWindow(low, (paging_ & 0x02) ? high : low);
   }
 
   std::uint8_t version_;

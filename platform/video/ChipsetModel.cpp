@@ -71,4 +71,8 @@ void ChipsetModel::MapBanks(unsigned read_bank, unsigned write_bank) {
   if (card_ != nullptr) card_->SetBanks(read_bank, write_bank);
 }
 
+void ChipsetModel::MapWindow(std::uint32_t read_base, std::uint32_t write_base) {
+  if (card_ != nullptr) card_->SetWindowBases(read_base, write_base);
+}
+
 }  // namespace video

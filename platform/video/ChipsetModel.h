@@ -43,8 +43,10 @@ class ChipsetModel : public Chipset {
 
   void PlaceRom(std::uint32_t offset, std::string_view bytes);
   void PlaceRomWord(std::uint32_t offset, std::uint16_t word);
-  // Hands decoded bank numbers (64 KiB each) to the card.
+  // Hands decoded bank numbers (64 KiB each) to the card, or the byte
+  // offsets of the window for chipsets with finer granularity.
   void MapBanks(unsigned read_bank, unsigned write_bank);
+  void MapWindow(std::uint32_t read_base, std::uint32_t write_base);
 
  private:
   std::vector<std::uint8_t> rom_;

@@ -48,7 +48,7 @@ class Paradise final : public ChipsetModel {
     if (reg == nullptr) return false;
     if (file == File::Graphics && index != 0x0F && !Unlocked()) return true;
     *reg = value;
-    if (file == File::Graphics && index == 0x09) MapBanks(value >> 4, value >> 4);
+    if (file == File::Graphics && index == 0x09) MapWindow(value * 4096u, value * 4096u);
     return true;
   }
 

@@ -129,6 +129,7 @@ TEST(Chipsets, BankRegistersDecodeIntoTheWindow) {
     const char* what;
     std::function<void(VideoCard&)> steps;
     unsigned read_bank, write_bank;
+    std::uint32_t read_base = ~0u, write_base = ~0u;  // when not whole banks
   };
   auto set_mode = [](VideoCard& card, std::uint8_t mode) {
     Regs regs;
@@ -146,6 +147,7 @@ TEST(Chipsets, BankRegistersDecodeIntoTheWindow) {
        11, 3},
       {"chips-453", "10h in 16 KiB units",
        [](VideoCard& c) { WriteIndexed(c, 0x3D6, 0x10, 7 << 2); }, 7, 7},
+      {"chips-453", "16 KiB steps", [](VideoCard& c) { WriteIndexed(c, 0x3D6, 0x10, 5); }, 1, 1, 0x14000, 0x14000},
       {"chips-453", "dual paging: 11h the write bank",
        [](VideoCard& c) {
          WriteIndexed(c, 0x3D6, 0x0B, 0x02);
@@ -175,6 +177,12 @@ TEST(Chipsets, BankRegistersDecodeIntoTheWindow) {
          WriteIndexed(c, 0x3CE, 0x09, 3 << 4);
        },
        3, 3},
+      {"paradise", "4 KiB steps",
+       [](VideoCard& c) {
+         WriteIndexed(c, 0x3CE, 0x0F, 0x05);
+         WriteIndexed(c, 0x3CE, 0x09, 0x13);
+       },
+       1, 1, 0x13000, 0x13000},
       {"paradise", "a mode set locks PR0-PR4 again",
        [&](VideoCard& c) {
          WriteIndexed(c, 0x3CE, 0x0F, 0x05);
@@ -203,6 +211,8 @@ TEST(Chipsets, BankRegistersDecodeIntoTheWindow) {
     c.steps(*card);
     EXPECT_EQ(card->ReadBank(), c.read_bank) << c.chipset << ": " << c.what;
     EXPECT_EQ(card->WriteBank(), c.write_bank) << c.chipset << ": " << c.what;
+    EXPECT_EQ(card->ReadBase(), c.read_base != ~0u ? c.read_base : c.read_bank * kBankBytes) << c.chipset << ": " << c.what;
+    EXPECT_EQ(card->WriteBase(), c.write_base != ~0u ? c.write_base : c.write_bank * kBankBytes) << c.chipset << ": " << c.what;
   }
 }
 

@@ -85,6 +85,7 @@ TEST_F(PaleditRun, TheStartOfANewPaletteIsTheStandardPalette) {
     EXPECT_EQ(Get(bytes, i).b, e.b) << i;
   }
   for (std::uint8_t v : bytes) EXPECT_LE(v, 63);
+  EXPECT_EQ(bytes, ReadBytes(fs::path(TARNO_RUN_DIR) / "standard.pal"));
 }
 
 // What ./dev run does: the program from the bin directory, started in the
