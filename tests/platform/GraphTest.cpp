@@ -903,8 +903,8 @@ TEST(GraphImages, ClippingOffScreenPartsAndHostileImages) {
   EXPECT_EQ(image, (bgi::Image{3, 0, 1, 0, 0, 0, 0, 0, 0, 0, 9, 9}));
 
   bgi::ClearDevice();
-  bgi::Image block = {3, 0, 3, 0};
-  block.resize(4 + 16, 7);
+  bgi::Image block(4 + 16, 7);  // a 4 x 4 image of colour 7
+  block[0] = 3, block[1] = 0, block[2] = 3, block[3] = 0;
   bgi::SetViewPort(10, 10, 11, 11, true);
   bgi::PutImage(-1, -1, block, bgi::CopyPut);
   EXPECT_EQ(screen.Count(7, 0, 0, 799, 599), 4) << "clipped to the viewport";
