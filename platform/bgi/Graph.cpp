@@ -320,6 +320,23 @@ void PutPixel(int x, int y, int color) {
   if ((++s.pixel_calls & 0xFF) == 0) display::Tick();
 }
 
+void PutPixels(int x, int y, int count, const std::uint8_t* colours) {
+  State& s = S();
+  detail::Target t;
+  if (count <= 0 || !detail::Begin(t)) return;
+  const i64 ay = t.oy + y;
+  if (ay >= t.clip.y1 && ay <= t.clip.y2) {
+    const i64 ax = t.ox + x;
+    const i64 from = std::max<i64>(ax, t.clip.x1), to = std::min<i64>(ax + count - 1, t.clip.x2);
+    std::uint8_t* row = t.Row(ay);
+    for (i64 px = from; px <= to; ++px) row[px] = colours[px - ax] & t.mask;
+  }
+  video::Card().NoteChange();
+  const unsigned before = s.pixel_calls;
+  s.pixel_calls += static_cast<unsigned>(count);
+  if ((before >> 8) != (s.pixel_calls >> 8)) display::Tick();
+}
+
 int GetPixel(int x, int y) {
   detail::Target t;
   if (!detail::Begin(t)) return 0;

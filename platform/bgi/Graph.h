@@ -105,6 +105,9 @@ void FillEllipse(int x, int y, int x_radius, int y_radius);  // border in the dr
 // inside the viewport.
 void FloodFill(int x, int y, int border);
 void PutPixel(int x, int y, int color);
+// count pixels from (x, y) to the right in colours[0..count - 1]: the same
+// as PutPixel for each, in one call (for the shading fills).
+void PutPixels(int x, int y, int count, const std::uint8_t* colours);
 int GetPixel(int x, int y);
 
 void SetLineStyle(int style, std::uint16_t pattern, int thickness);

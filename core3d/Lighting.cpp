@@ -1,0 +1,117 @@
+#include "core3d/Lighting.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace core3d {
+
+namespace {
+
+// The thresholds delta, 2 delta, ... as the ramp walk adds them up step by
+// step, with the rounding error of the repeated additions.
+template <int Steps>
+const Real* Thresholds() {
+  static const std::array<Real, Steps> table = [] {
+    std::array<Real, Steps> t{};
+    const Real delta = 1.0 / Steps;
+    Real sum = delta;
+    for (int k = 0; k < Steps; ++k) {
+      t[static_cast<std::size_t>(k)] = sum;
+      sum = sum + delta;
+    }
+    return t;
+  }();
+  return table.data();
+}
+
+}  // namespace
+
+RampShades::RampShades(int fcolor, int max_color, int stride) {
+  const int c = ClampColor(fcolor);
+  int base = c > 15 ? c / 16 : c;
+  int lo = 0, hi = 15, ramps = 2, sub = 0;
+  if (max_color > 15) {
+    if (base > 8 && base < 15) sub = 8;
+    if (base == 7 || base == 8 || base == 15) {
+      sub = 0;
+      ramps = 3;
+      base = 8;
+    }
+  } else {
+    lo = 7;
+    hi = 14;
+    ramps = 1;
+  }
+  const int per_ramp = hi - lo + 1;
+  steps_ = per_ramp * ramps;
+  thresholds_ = ramps == 3 ? Thresholds<48>() : (ramps == 2 ? Thresholds<32>() : Thresholds<8>());
+  const auto add = [&](int r) {
+    if (ramps == 2) return r == 2 ? 8 : 0;
+    if (ramps == 3) return r == 1 ? 0 : (r == 2 ? -1 : 7);
+    return 0;
+  };
+  for (int k = 0; k < steps_; ++k) {
+    const int r = k / per_ramp + 1, shade = lo + k % per_ramp;
+    colours_[static_cast<std::size_t>(k)] = static_cast<std::int16_t>((base - sub + add(r)) * stride + shade);
+  }
+  colours_[static_cast<std::size_t>(steps_)] = static_cast<std::int16_t>((base - sub + add(ramps)) * stride + 15);
+}
+
+int RampShades::Step(Real i) const {
+  const Real* t = thresholds_;
+  if (!(i <= t[steps_ - 1])) return steps_;  // beyond the last threshold, or NaN
+  if (i <= t[0]) return 0;
+  int k = static_cast<int>(i * steps_);
+  k = std::clamp(k, 0, steps_ - 1);
+  while (k > 0 && t[k - 1] >= i) --k;
+  while (t[k] < i) ++k;
+  return k;
+}
+
+int RampColor(int fcolor, Real i, int max_color, int stride) {
+  return RampShades(fcolor, max_color, stride).Color(i);
+}
+
+// ---- Nearest palette entry
+
+int NearestColorCache::Scan(int r, int g, int b) {
+  // Far beyond the channel range every entry is 100 or more away, as it is
+  // at the limits; the limits keep the differences in range.
+  r = std::clamp(r, -1000, 1000);
+  g = std::clamp(g, -1000, 1000);
+  b = std::clamp(b, -1000, 1000);
+  int best = 100, index = 0;
+  for (int i = 0; i < 256; ++i) {
+    const int d = ColorDistance(i, r, g, b);
+    if (d < best) {
+      best = d;
+      index = i;
+    }
+  }
+  return index;
+}
+
+void NearestColorCache::Clear() {
+  index_.fill(-1);
+  filled_ = false;
+}
+
+void NearestColorCache::Sync() {
+  if (filled_ && std::memcmp(palette_.data(), CurrentPalette.data(), sizeof palette_) == 0) return;
+  index_.fill(-1);
+  palette_ = CurrentPalette;
+  filled_ = true;
+}
+
+NearestColorCache& NearestColors() {
+  static NearestColorCache cache;
+  return cache;
+}
+
+int NearestPaletteColor(Vector3 rgb) {
+  NearestColorCache& cache = NearestColors();
+  cache.Sync();
+  return cache.NearestTo(rgb);
+}
+
+}  // namespace core3d

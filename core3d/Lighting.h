@@ -1,0 +1,168 @@
+#pragma once
+// The two lighting models and the two ways from light to a palette index.
+// The ramp model gives one intensity 0..1 and picks a shade of the 16-shade
+// palette ramps of the facet colour; the RGB model gives red, green and
+// blue and picks the nearest entry of CurrentPalette. Everything is in
+// projected space: P a projected point, N a projected normal, a light at
+// its projected position. Nothing here allocates.
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "core3d/Light.h"
+#include "core3d/Material.h"
+#include "core3d/Palette.h"
+#include "core3d/Rounding.h"
+#include "core3d/Vector.h"
+#include "platform/tv/Collection.h"
+
+namespace core3d {
+
+using LightList = tv::Collection<LightSource>;
+
+// The 16 standard colours, red, green and blue 0..1 (x, y, z); the decimal
+// constants 0.33 and 0.67, not thirds.
+inline constexpr std::array<Vector3, 16> RGBOfColor = {{
+    {0, 0, 0},       {0, 0, 0.67},    {0, 0.67, 0},    {0, 0.67, 0.67},
+    {0.67, 0, 0},    {0.67, 0, 0.67}, {0.67, 0.33, 0}, {0.67, 0.67, 0.67},
+    {0.33, 0.33, 0.33}, {0.33, 0.33, 1.0}, {0.33, 1.0, 0.33}, {0.33, 1.0, 1.0},
+    {1.0, 0.33, 0.33}, {1.0, 0.33, 1.0}, {1.0, 1.0, 0.33}, {1.0, 1.0, 1.0},
+}};
+
+// Colour numbers come from users and files: below 0 counts as 0, above 255
+// as 255.
+constexpr int ClampColor(int colour) { return colour < 0 ? 0 : (colour > 255 ? 255 : colour); }
+// The row of RGBOfColor: colour mod 16 above 15.
+constexpr int StandardColorOf(int colour) {
+  const int c = ClampColor(colour);
+  return c > 15 ? c % 16 : c;
+}
+
+// The shades one facet colour walks, dark to light, with the thresholds of
+// the ramp model: the first step whose threshold reaches the intensity
+// gives the shade, none the lightest shade of the last ramp. Built once per
+// facet, looked up per pixel.
+class RampShades {
+ public:
+  // max_color: the mode's GetMaxColor; stride: RampStride.
+  RampShades(int fcolor, int max_color, int stride);
+  int Color(Real intensity) const { return colours_[static_cast<std::size_t>(Step(intensity))]; }
+  int Steps() const { return steps_; }
+
+ private:
+  int Step(Real intensity) const;
+
+  const Real* thresholds_;
+  int steps_;
+  std::array<std::int16_t, 49> colours_{};
+};
+
+// The ramp model's palette index for intensity i and facet colour fcolor.
+int RampColor(int fcolor, Real i, int max_color, int stride);
+
+// The cosine of the angle between n and d; 0 when either is zero. The
+// lengths divide the dot product once instead of normalising both vectors.
+inline Real CosineOf(Vector3 n, Real n_length, Vector3 d) {
+  const Real d_length = std::sqrt(Dot(d, d));
+  const Real lengths = n_length * d_length;
+  return lengths != 0.0 ? Dot(n, d) / lengths : 0.0;
+}
+
+// The ramp model: 0..1 at p with normal n.
+inline Real IntensityAt(Vector3 p, Vector3 n, const LightList& lights, const Material& material) {
+  const Real kd = material.Reflexion, ka = material.Umgebungslicht;
+  const Real n_length = std::sqrt(Dot(n, n));
+  Real i = 0.0;
+  for (const LightSource* light : lights) {
+    Real cos_a = CosineOf(n, n_length, VecSub(light->Projected, p));
+    if (cos_a < 0.001) cos_a = 0.0;
+    // Every light adds its ambient share, also where it does not reach.
+    i = i + light->Intensity * kd * (ka + (1 - ka) * cos_a);
+  }
+  return i > 1.0 ? 1.0 : i;
+}
+
+// The RGB model: red, green, blue 0..1 (x, y, z) at p with normal n for a
+// facet of the given colour. The diffuse term is tinted by the facet, the
+// specular one by the light; Reflexion takes no part.
+inline Vector3 RGBIntensityAt(Vector3 p, Vector3 n, int fcolor, const LightList& lights,
+                              const Material& material) {
+  const Vector3 f = RGBOfColor[static_cast<std::size_t>(StandardColorOf(fcolor))];
+  const Real ka = material.Umgebungslicht, ks = material.Spiegelung;
+  const int glanz = material.Glanz;
+  const Real nn = Dot(n, n), n_length = std::sqrt(nn);
+  Vector3 rgb;
+  for (const LightSource* light : lights) {
+    const Real il = light->Intensity;
+    const Vector3 lc = RGBOfColor[static_cast<std::size_t>(StandardColorOf(light->Color))];
+    const Vector3 d = VecSub(light->Projected, p);
+    Real cos_a = CosineOf(n, n_length, d);
+    if (cos_a < 0.0001) cos_a = 0.0;
+    const Real shade = ka + (1 - ka) * cos_a;
+    Real spec = 0.0;
+    if (cos_a > 0) {
+      // The half vector of this model points along the light minus 2 P;
+      // s = 2 cos^2 - 1 of its angle with the normal.
+      const Vector3 h = VecSub(d, p);
+      const Real hh = Dot(h, h), hn = Dot(h, n);
+      const Real s = hh != 0.0 ? 2 * (hn * hn / (hh * nn)) - 1 : -1.0;
+      if (s >= 0.0001) spec = ks * il * Power(s, glanz);
+    }
+    rgb.x = rgb.x + il * f.x * shade + spec * lc.x;
+    rgb.y = rgb.y + il * f.y * shade + spec * lc.y;
+    rgb.z = rgb.z + il * f.z * shade + spec * lc.z;
+  }
+  if (rgb.x > 1.0) rgb.x = 1.0;
+  if (rgb.y > 1.0) rgb.y = 1.0;
+  if (rgb.z > 1.0) rgb.z = 1.0;
+  return rgb;
+}
+
+// The entry of CurrentPalette nearest to a colour of 0..63 levels: the
+// smallest ColorDistance below 100, the lower index on ties, 0 when none is
+// that close. Answers are kept for every level triple until the palette
+// changes; Sync compares the palette with the one the answers came from.
+class NearestColorCache {
+ public:
+  NearestColorCache() { index_.fill(-1); }
+  void Sync();
+  // Levels as rounded from the channels; any integers.
+  int Nearest(int r, int g, int b) {
+    if (static_cast<unsigned>(r) < 64 && static_cast<unsigned>(g) < 64 && static_cast<unsigned>(b) < 64) {
+      std::int16_t& entry = index_[(static_cast<unsigned>(r) << 12) | (static_cast<unsigned>(g) << 6) | static_cast<unsigned>(b)];
+      if (entry < 0) entry = static_cast<std::int16_t>(Scan(r, g, b));
+      return entry;
+    }
+    return Scan(r, g, b);
+  }
+  // The nearest entry to an RGB colour of 0..1 channels, each taken to the
+  // nearest level 0..63 (ChannelLevel).
+  int NearestTo(Vector3 rgb) {
+    const Real r = rgb.x * 63, g = rgb.y * 63, b = rgb.z * 63;
+    // In range the processor's rounding, to nearest with halves to even, is
+    // the coprocessor programs' choice and costs no branch.
+    if (g2d::program_halves == g2d::Halves::ToEven && r >= 0 && r <= 63 && g >= 0 && g <= 63 && b >= 0 && b <= 63)
+      return Nearest(static_cast<int>(std::lrint(r)), static_cast<int>(std::lrint(g)), static_cast<int>(std::lrint(b)));
+    return Nearest(Round(r), Round(g), Round(b));
+  }
+  // The scan of all 256 entries.
+  static int Scan(int r, int g, int b);
+  void Clear();
+
+ private:
+  Palette256 palette_{};
+  bool filled_ = false;
+  // The answer for each level triple, -1 while not yet asked.
+  std::array<std::int16_t, 64 * 64 * 64> index_;
+};
+
+// The program's cache.
+NearestColorCache& NearestColors();
+
+// The channel as a level of 0..63, rounded to the nearest integer.
+inline int ChannelLevel(Real channel) { return Round(channel * 63); }
+
+// The nearest palette entry to an RGB colour of 0..1 channels.
+int NearestPaletteColor(Vector3 rgb);
+
+}  // namespace core3d

@@ -1,0 +1,260 @@
+// Gouraud and Phong filling of a shaded facet: the facet's pixel rows are
+// walked top to bottom, each row's crossings with the edges found with the
+// vertex values interpolated along the edges, and the row filled left to
+// right with the value stepped along it. Only rows and columns the library
+// would draw are visited: inside the viewport, or the screen with clipping
+// off. Nothing here allocates.
+#include <algorithm>
+#include <climits>
+
+#include "core3d/GraphicsStart.h"
+#include "core3d/ShadedFacet.h"
+#include "graphics2d/StatusLine.h"
+#include "graphics2d/WorldGraph.h"
+#include "platform/bgi/Graph.h"
+#include "platform/input/Keyboard.h"
+
+namespace core3d {
+
+namespace {
+
+constexpr int kErrorColour = 4;
+
+struct PixelClip {
+  int left, top, right, bottom;
+};
+
+// The viewport-relative pixels PutPixel draws.
+PixelClip CurrentClip() {
+  bgi::ViewPortType view;
+  bgi::GetViewSettings(view);
+  if (view.clip) return {0, 0, view.x2 - view.x1, view.y2 - view.y1};
+  return {-view.x1, -view.y1, bgi::GetMaxX() - view.x1, bgi::GetMaxY() - view.y1};
+}
+
+struct ScreenVertex {
+  int x, y;
+};
+
+inline Real Lerp(Real t, Real a, Real b) { return (1 - t) * a + t * b; }
+inline Vector3 Lerp(Real t, Vector3 a, Vector3 b) {
+  return {(1 - t) * a.x + t * b.x, (1 - t) * a.y + t * b.y, (1 - t) * a.z + t * b.z};
+}
+inline Real Step(Real from, Real to, Real columns) { return (to - from) / columns; }
+inline Vector3 Step(Vector3 from, Vector3 to, Real columns) {
+  return {(to.x - from.x) / columns, (to.y - from.y) / columns, (to.z - from.z) / columns};
+}
+inline void Advance(Real& v, Real step) { v = v + step; }
+inline void Advance(Vector3& v, Vector3 step) {
+  v.x = v.x + step.x;
+  v.y = v.y + step.y;
+  v.z = v.z + step.z;
+}
+
+// The facet's vertices in viewport pixels with their values.
+template <class Value>
+struct ScanOutline {
+  int n = 0;
+  ScreenVertex at[kMaxFacetVertices];
+  Value value[kMaxFacetVertices];
+  int min_y = INT_MAX, max_y = INT_MIN;
+};
+
+// Walks the rows; paint(y, x_first, x_last, v, step) fills the visible part
+// of a row, v being the value at x_first.
+template <class Value, class Paint>
+void ScanRows(const ScanOutline<Value>& o, PixelClip clip, Paint&& paint) {
+  const int first = std::max(o.min_y, clip.top), last = std::min(o.max_y, clip.bottom);
+  for (int y = first; y <= last; ++y) {
+    // The first crossing sets both ends, so neither end is ever unset.
+    int xl = INT_MAX, xr = INT_MIN;
+    Value vl{}, vr{};
+    ScreenVertex p1 = o.at[o.n - 1];
+    Value v1 = o.value[o.n - 1];
+    for (int j = 0; j < o.n; ++j) {
+      const ScreenVertex p2 = o.at[j];
+      const Value v2 = o.value[j];
+      if (p1.y != p2.y && std::min(p1.y, p2.y) <= y && y <= std::max(p1.y, p2.y)) {
+        const Real t = static_cast<Real>(y - p1.y) / static_cast<Real>(p2.y - p1.y);
+        // The 0.5 moves a crossing between two columns to the right one.
+        // Taken from x1 along the edge, the column of a vertical edge is
+        // exact; (1 - t) x1 + t x2 would stray by a rounding error and put
+        // single pixels one column off.
+        const int x = Round(p1.x + t * (p2.x - p1.x) + 0.5);
+        const Value v = Lerp(t, v1, v2);
+        if (x < xl) {
+          xl = x;
+          vl = v;
+        }
+        if (x > xr) {
+          xr = x;
+          vr = v;
+        }
+      }
+      p1 = p2;
+      v1 = v2;
+    }
+    const int end = std::min(xr, clip.right);
+    if (xl > xr || end < clip.left) continue;
+    const Value step = xl < xr ? Step(vl, vr, static_cast<Real>(xr - xl)) : Value{};
+    Value v = vl;
+    int x = xl;
+    // Columns left of the clip still add their steps, so every drawn
+    // pixel gets the value the whole row would give it.
+    for (; x < clip.left; ++x) Advance(v, step);
+    paint(y, x, end, v, step);
+  }
+}
+
+// Fills columns x_first..x_last of row y with colour_of(x, v), v stepping
+// along; the colours go to the library a chunk at a time.
+template <class Value, class ColourOf>
+void PaintRow(int y, int x_first, int x_last, Value v, Value step, ColourOf&& colour_of) {
+  constexpr int kChunk = 256;
+  std::uint8_t colours[kChunk];
+  for (int x = x_first; x <= x_last;) {
+    const int count = std::min(kChunk, x_last - x + 1);
+    for (int i = 0; i < count; ++i) {
+      colours[i] = static_cast<std::uint8_t>(colour_of(x + i, v));
+      Advance(v, step);
+    }
+    bgi::PutPixels(x, y, count, colours);
+    x += count;
+  }
+}
+
+// ScreenToWorld of the world-drawing layer, taken apart so that a row
+// computes its y once and a pixel multiplies by the world units a pixel
+// (ScreenToWorld divides by the scale: the two differ in the last bit).
+struct PixelToWorld {
+  static Real PerPixel(Real scale) { return scale != 0.0 ? 1.0 / scale : 0.0; }
+  Real per_x = PerPixel(g2d::world.scale.ScaleX), per_y = PerPixel(g2d::world.scale.ScaleY);
+  Real WX1 = g2d::world.window.WX1, WY2 = g2d::world.window.WY2;
+  Real X(int sx) const { return sx * per_x + WX1; }
+  Real Y(int sy) const { return WY2 - sy * per_y; }
+};
+
+// Screen vertices of the facet with the value of each vertex's entry in
+// normals; n is 0 when a vertex or its entry is missing.
+template <class Value, class Read>
+ScanOutline<Value> Gather(const Facet& facet, const NormalList& normals, Read&& read) {
+  ScanOutline<Value> o;
+  const int m = facet.VertexCount();
+  for (int k = 1; k <= m; ++k) {
+    Vector3 p;
+    const VertexNormal* normal = normals.At(facet.Vertex(k) - 1);
+    if (!facet.VertexOf(facet.ProjectedPoints, k, p) || normal == nullptr) return {};
+    ScreenVertex& s = o.at[k - 1];
+    g2d::WorldToScreen(p.x, p.y, s.x, s.y);
+    o.value[k - 1] = read(*normal);
+    o.min_y = std::min(o.min_y, s.y);
+    o.max_y = std::max(o.max_y, s.y);
+  }
+  o.n = m;
+  return o;
+}
+
+std::uint8_t ByteOf(Real channel) {
+  return static_cast<std::uint8_t>(std::clamp(Round(255 * channel), 0, 255));
+}
+
+const LightList& NoLights() {
+  static const LightList none(0, 0);
+  return none;
+}
+
+}  // namespace
+
+void ShadedFacet::Gouraud(const NormalList& normals) {
+  if (!Visible) return;
+  if (crt::KeyPressed()) {
+    // The key is left pending, so every later facet stops here too.
+    g2d::ShowMessage("Error -> Abbruch durch Anwender bei Gouraud-Darstellung !", kErrorColour);
+    return;
+  }
+  const ScanOutline<Real> o = Gather<Real>(*this, normals, [](const VertexNormal& vn) { return vn.GetIntensity(); });
+  if (o.n == 0) return;
+  const RampShades shades(FColor, bgi::GetMaxColor(), RampStride);
+  ScanRows(o, CurrentClip(), [&](int y, int x_first, int x_last, Real i, Real step) {
+    PaintRow(y, x_first, x_last, i, step, [&](int, Real v) { return shades.Color(v); });
+  });
+}
+
+void ShadedFacet::Phong(const NormalList& normals, Real d, bool rgb) {
+  if (!Visible) return;
+  if (crt::KeyPressed()) {
+    g2d::ShowMessage("Error -> Abbruch durch Anwender bei Phong-Darstellung !", kErrorColour);
+    return;
+  }
+  Vector3 plane_n;
+  Real plane_d = 0;
+  ProjectedPlane(plane_n, plane_d);
+  const LightList& lights = Lights != nullptr ? *Lights : NoLights();
+  static const core3d::Material kDefaultMaterial;
+  const core3d::Material& material = Material != nullptr ? *Material : kDefaultMaterial;
+  // Every pixel's ray starts at light 0's screen centre.
+  int cx = 0, cy = 0;
+  if (const LightSource* light0 = lights.At(0)) {
+    cx = light0->CenterX;
+    cy = light0->CenterY;
+  }
+  Vector3 a;
+  g2d::ScreenToWorld(cx, cy, a.x, a.y);
+
+  const ScanOutline<Vector3> o = Gather<Vector3>(*this, normals, [](const VertexNormal& vn) { return vn.GetXYZ(); });
+  if (o.n == 0) return;
+  // A ray parallel to the plane keeps the previous pixel's point; before
+  // the first pixel that is the mean of the first three vertices.
+  Vector3 p;
+  {
+    const int m = std::min(o.n, 3);
+    Vector3 sum;
+    for (int k = 1; k <= m; ++k) {
+      Vector3 q;
+      VertexOf(ProjectedPoints, k, q);
+      sum = VecAdd(sum, q);
+    }
+    p = VecScale(1.0 / m, sum);
+  }
+  const PixelClip clip = CurrentClip();
+  const PixelToWorld to_world;
+  // The pixel's point: where the ray from A through the pixel meets the plane.
+  Vector3 dir{0, 0, d};
+  const auto point_at = [&](int x) {
+    dir.x = to_world.X(x - cx);
+    IntersectRayPlane(a, dir, plane_n, plane_d, p);
+  };
+  const auto row = [&](int y) { dir.y = to_world.Y(y - cy); };
+  if (TrueColorActive) {
+    ScanRows(o, clip, [&](int y, int x_first, int x_last, Vector3 n, Vector3 step) {
+      row(y);
+      for (int x = x_first; x <= x_last; ++x, Advance(n, step)) {
+        point_at(x);
+        const Vector3 c = RGBIntensityAt(p, n, FColor, lights, material);
+        PutPixelRGB(x, y, ByteOf(c.x), ByteOf(c.y), ByteOf(c.z));
+      }
+    });
+  } else if (!rgb || ColorModel() == PixelModel::Ramp) {
+    const RampShades shades(FColor, bgi::GetMaxColor(), RampStride);
+    ScanRows(o, clip, [&](int y, int x_first, int x_last, Vector3 n, Vector3 step) {
+      row(y);
+      PaintRow(y, x_first, x_last, n, step, [&](int x, Vector3 v) {
+        point_at(x);
+        return shades.Color(IntensityAt(p, v, lights, material));
+      });
+    });
+  } else {
+    NearestColorCache& nearest = NearestColors();
+    nearest.Sync();
+    ScanRows(o, clip, [&](int y, int x_first, int x_last, Vector3 n, Vector3 step) {
+      row(y);
+      PaintRow(y, x_first, x_last, n, step, [&](int x, Vector3 v) {
+        point_at(x);
+        const Vector3 c = RGBIntensityAt(p, v, FColor, lights, material);
+        return nearest.NearestTo(c);
+      });
+    });
+  }
+}
+
+}  // namespace core3d
