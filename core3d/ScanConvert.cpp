@@ -51,6 +51,13 @@ inline void Advance(Vector3& v, Vector3 step) {
   v.z = v.z + step.z;
 }
 
+// Columns beyond this left of the clip are skipped by one multiplication.
+constexpr int kFarColumns = 4096;
+inline Real Jump(Real v, Real step, int columns) { return v + columns * step; }
+inline Vector3 Jump(Vector3 v, Vector3 step, int columns) {
+  return {v.x + columns * step.x, v.y + columns * step.y, v.z + columns * step.z};
+}
+
 // The facet's vertices in viewport pixels with their values.
 template <class Value>
 struct ScanOutline {
@@ -99,8 +106,13 @@ void ScanRows(const ScanOutline<Value>& o, PixelClip clip, Paint&& paint) {
     const Value step = xl < xr ? Step(vl, vr, static_cast<Real>(xr - xl)) : Value{};
     Value v = vl;
     int x = xl;
-    // Columns left of the clip still add their steps, so every drawn
-    // pixel gets the value the whole row would give it.
+    // Columns left of the clip still add their steps, so every drawn pixel
+    // gets the value the whole row would give it; only a row reaching far
+    // out (a point near the observer) jumps there at once.
+    if (clip.left - x > kFarColumns) {
+      v = Jump(v, step, clip.left - x);
+      x = clip.left;
+    }
     for (; x < clip.left; ++x) Advance(v, step);
     paint(y, x, end, v, step);
   }

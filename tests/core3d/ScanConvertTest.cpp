@@ -147,6 +147,20 @@ TEST_F(ScanConvertTest, APartlyHiddenFacetDrawsTheSamePixelsAsWithoutClipping) {
     for (int x = 0; x < testing::kWidth; ++x) EXPECT_EQ(Pixel(x, y), clipped[y][x]) << x << "," << y;
 }
 
+TEST_F(ScanConvertTest, AVertexFarOutsideTheScreenFillsOnlyTheViewport) {
+  // A point next to the observer projects millions of units away.
+  AddPoint(-1e9, -3e8);
+  AddPoint(20, 1e9);
+  AddPoint(1e9, -2e9);
+  SetNormals({0, 0, 1}, 0.7);
+  Make({1, 2, 3}).Gouraud(normals);
+  for (int y = 0; y < testing::kHeight; ++y)
+    for (int x = 0; x < testing::kWidth; ++x) EXPECT_EQ(Pixel(x, y), Colour(0.7)) << x << "," << y;
+  g2d::SetWorldViewport(0, 0, bgi::GetMaxX(), bgi::GetMaxY(), true);
+  EXPECT_EQ(Pixel(testing::kWidth, 0), 0);
+  EXPECT_EQ(Pixel(0, testing::kHeight), 0);
+}
+
 TEST_F(ScanConvertTest, CrossingsPastTheEdgesGiveDefinedValues) {
   // Clipping off: the library draws wherever the screen is, so a row left
   // of the viewport is drawn on the screen to its left.
