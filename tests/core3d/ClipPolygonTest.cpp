@@ -205,5 +205,17 @@ TEST_F(OverlapsTest, TheLightViewComparesTheLightProjectedPolygons) {
   EXPECT_TRUE(Overlaps(plain, a, View::Screen, count, pts));
 }
 
+TEST_F(OverlapsTest, ClipByPointsCutsTheScreenPolygonWhateverTheLightSees) {
+  Facet& square = Square(0, 0, 2);
+  for (int i = 0; i < 4; ++i) light_projection.Insert(new ProjectedPoint(50 + i, 50, 0));
+  int count = 0;
+  ClipPolygon pts;
+  ASSERT_TRUE(square.ClipByPoints({1, -5, 0}, {1, 5, 0}, count, pts));
+  EXPECT_EQ(Points(pts, count), (std::vector<Vector3>{{1, 2, 0}, {2, 2, 0}, {2, 0, 0}, {1, 0, 0}}));
+  // The other way round keeps the other half.
+  ASSERT_TRUE(square.ClipByPoints({1, 5, 0}, {1, -5, 0}, count, pts));
+  EXPECT_EQ(Points(pts, count), (std::vector<Vector3>{{0, 0, 0}, {0, 2, 0}, {1, 2, 0}, {1, 0, 0}}));
+}
+
 }  // namespace
 }  // namespace core3d

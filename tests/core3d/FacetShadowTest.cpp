@@ -145,6 +145,22 @@ TEST_F(ShadowDrawingTest, AShadowIsFilledDarkerOnItsFacet) {
   EXPECT_LT(dark, lit);
 }
 
+TEST_F(ShadowDrawingTest, FlatShadingLeavesLinesAndHiddenFacetsAlone) {
+  ShadedFacet& f = FacetWithShadow(1);
+  f.FillColor = 3;
+  f.Visible = false;
+  f.FlatShade();
+  EXPECT_EQ(f.FillColor, 3);
+  f.Visible = true;
+  f.n = 2;
+  f.FlatShade();
+  EXPECT_EQ(f.FillColor, 3);
+  EXPECT_EQ(f.ShadowList.At(0)->FillColor, 2);  // as the cast coloured it
+  f.n = 4;
+  f.FlatShade();
+  EXPECT_EQ(f.FillColor, RampColor(2, 1.0, 255, 16));
+}
+
 TEST_F(ShadowDrawingTest, ShadowsWaitForTheProjectionAndShowOnlyOnTheFront) {
   ShadedFacet& f = FacetWithShadow(1);
   f.SetLine(14, 0, 1);

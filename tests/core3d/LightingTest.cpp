@@ -7,6 +7,7 @@
 #include <random>
 
 #include "FacetFixture.h"
+#include "core3d/ShadedFacet.h"
 
 namespace core3d {
 namespace {
@@ -134,6 +135,20 @@ TEST(LightingModelTest, TheRGBModelTintsDiffuseByTheFacetAndSpecularByTheLight) 
     EXPECT_NEAR(rgb.y, c.rgb.y, 1e-12) << c.name;
     EXPECT_NEAR(rgb.z, c.rgb.z, 1e-12) << c.name;
   }
+}
+
+TEST(RampColorTest, AFacetInASixteenColourModeShadesThroughColours7To14) {
+  testsupport::Screen screen = testsupport::Screen::Vga16();
+  RampStride = 0;
+  PointList points(3, 1), projected(3, 1), light_projection(1, 1);
+  LightList lights(1, 1);
+  Material material;
+  ShadedFacet f(&projected, &points, &light_projection, &lights, &material);
+  f.Init(1, 2, 3, 0, 0, 3, 1, 12);
+  EXPECT_EQ(f.RampColor(0.3), 9);
+  EXPECT_EQ(f.RampColor(0.0), 7);
+  EXPECT_EQ(f.RampColor(1.0), 14);
+  EXPECT_EQ(f.RampColor(1.01), 15);
 }
 
 class NearestColourTest : public ::testing::Test {
