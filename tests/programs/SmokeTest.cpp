@@ -2,6 +2,7 @@
 // piped keys, and in a real window on a virtual X screen when there is one.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -138,14 +139,24 @@ TEST(Smoke, WithoutADisplayOrSettingItSaysSo) {
 
 #ifdef TARNO_HAVE_X11
 
+// An X error (say, grabbing a window while it is being mapped) must not end
+// the test program, as Xlib's own handler would: the grab is tried again.
+int x_errors = 0;
+int CountXError(Display*, XErrorEvent*) {
+  ++x_errors;
+  return 0;
+}
+
 // A virtual X screen (Xvfb) for the length of a test.
 class VirtualScreen {
  public:
   VirtualScreen() {
+    XSetErrorHandler(CountXError);
     int ready[2];
     if (pipe(ready) != 0) return;
     pid_ = fork();
     if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
       close(ready[0]);
       std::string fd = std::to_string(ready[1]);
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2048x1536x24", "-nolisten", "tcp",
@@ -183,8 +194,13 @@ class VirtualScreen {
     Picture picture;
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display_, window, &attributes) || attributes.map_state != IsViewable) return picture;
+    int errors_before = x_errors;
     XImage* image = XGetImage(display_, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (!image) return picture;
+    XSync(display_, False);
+    if (!image || x_errors != errors_before) {
+      if (image) XDestroyImage(image);
+      return picture;
+    }
     picture.width = attributes.width;
     picture.height = attributes.height;
     picture.rgb.resize(static_cast<std::size_t>(picture.width) * picture.height);
