@@ -1,0 +1,28 @@
+#include "solids/Planes.h"
+
+namespace solids {
+
+namespace {
+
+Shape Quad(Vector3 p1, Vector3 p2, Vector3 p3, Vector3 p4, int pn, int colour) {
+  return Shape{{p1, p2, p3, p4}, {{1, 2, 3, 4, 0, 4, pn, colour}}};
+}
+
+}  // namespace
+
+Shape XPlaneShape(Real y_length, Real z_length, int pn) {
+  const Real a = y_length / 2.0, b = z_length / 2.0;
+  return Quad({0, -a, -b}, {0, -a, b}, {0, a, b}, {0, a, -b}, pn, 2);
+}
+
+Shape YPlaneShape(Real x_length, Real z_length, int pn) {
+  const Real a = x_length / 2.0, b = z_length / 2.0;
+  return Quad({-a, 0, -b}, {-a, 0, b}, {a, 0, b}, {a, 0, -b}, pn, 4);
+}
+
+Shape ZPlaneShape(Real x_length, Real y_length, int pn) {
+  const Real a = x_length / 2.0, b = y_length / 2.0;
+  return Quad({-a, -b, 0}, {-a, b, 0}, {a, b, 0}, {a, -b, 0}, pn, 1);
+}
+
+}  // namespace solids
