@@ -1,4 +1,4 @@
-#include "core3d/ObjectFile.h"
+#include "core3d/DatFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-// Object files: the points and facets of one body as DOS text. One point
+// Object files (DatFile): the points and facets of one body as DOS text. One point
 // line per point, then one facet line per facet; a "#" instead of ">"
 // marks the last line of each section. Coordinates keep two decimals.
 //
