@@ -1,0 +1,187 @@
+// The Scene's hidden-surface ordering in the manner of Newell's algorithm:
+// after culling and the depth sort, pairs of facets of different bodies in
+// the wrong order are swapped once, and when the same conflict comes back
+// the first facet is split along the line where the two planes meet. All of
+// it works on the screen projection, z growing towards the viewer.
+#include <algorithm>
+
+#include "core3d/Scene.h"
+#include "graphics2d/StatusLine.h"
+
+namespace core3d {
+
+namespace {
+
+constexpr int kErrorColour = 4;
+constexpr Real kTolerance = 0.001;
+
+// Whether every projected vertex of x lies on one side of y's plane: with
+// N the unit normal of that plane and U the unit vector from a vertex to
+// y's first vertex, N . U > -0.001 (behind) or N . U < 0.001 (in front).
+enum class Side { Behind, InFront };
+bool AllOnSide(const Facet& x, const Facet& y, Side side) {
+  Vector3 n, p0;
+  Real d = 0;
+  y.ProjectedPlane(n, d);
+  Normalize(n);
+  if (!y.VertexOf(y.ProjectedPoints, 1, p0)) return false;
+  int count = 0;
+  ClipPolygon pts;
+  x.Facet::ProjectedVertices(count, pts);
+  for (int k = 0; k < count; ++k) {
+    const Real c = Dot(n, Normalized(VecSub(p0, pts[static_cast<std::size_t>(k)])));
+    if (side == Side::Behind ? !(c > -kTolerance) : !(c < kTolerance)) return false;
+  }
+  return true;
+}
+
+// The facet's screen polygon on the right of the line from p to q, points
+// on the line kept on both sides, so a cut through a vertex gives both
+// halves that vertex.
+bool ClipSide(const Facet& f, Vector3 p, Vector3 q, int& count, ClipPolygon& pts) {
+  f.Facet::ProjectedVertices(count, pts);
+  Real a = 0, b = 0, c = 0;
+  Line2D(p, q, a, b, c);
+  return ClipByLine(a, b, c, count, pts, OnLine::Keep);
+}
+
+}  // namespace
+
+Scene::ConflictBox Scene::BoxOf(const Facet& f) {
+  ConflictBox box;
+  f.ProjectedExtent(box.min, box.max);
+  box.pn = f.pn;
+  box.visible = f.Visible;
+  return box;
+}
+
+bool Scene::InConflict(int i, int j) const {
+  const ConflictBox& a = boxes_[static_cast<std::size_t>(i)];
+  const ConflictBox& b = boxes_[static_cast<std::size_t>(j)];
+  // Depth ranges that interleave, screen rectangles that overlap.
+  if (!(a.max.z >= b.min.z + kTolerance)) return false;
+  if (!(a.min.x <= b.max.x - kTolerance && a.max.x >= b.min.x + kTolerance)) return false;
+  if (!(a.max.y >= b.min.y + kTolerance && a.min.y <= b.max.y - kTolerance)) return false;
+  const Facet& fi = *Facets.At(i);
+  const Facet& fj = *Facets.At(j);
+  if (AllOnSide(fi, fj, Side::Behind)) return false;
+  if (AllOnSide(fj, fi, Side::InFront)) return false;
+  int count = 0;
+  ClipPolygon pts;
+  return Overlaps(fi, fj, View::Screen, count, pts) || Overlaps(fj, fi, View::Screen, count, pts);
+}
+
+void Scene::PriorList() {
+  CullBackFaces();
+  SortFacets();
+  if (CutMode == 0) return;
+  split_count_ = 1;
+  no_room_shown_ = false;
+  if (ProjectedPoints.Count() == 0) return;
+  boxes_.clear();
+  boxes_.reserve(static_cast<std::size_t>(Facets.Count()));
+  for (const Facet* f : Facets) boxes_.push_back(BoxOf(*f));
+  scanning_ = true;
+  ResolveConflicts(PriorStart, Facets.Count() - 1);
+  scanning_ = false;
+}
+
+void Scene::ResolveConflicts(int a, int last) {
+  const bool own_boxes = !scanning_;
+  if (own_boxes) {
+    boxes_.clear();
+    for (const Facet* f : Facets) boxes_.push_back(BoxOf(*f));
+    scanning_ = true;
+  }
+  const int rek_depth = std::clamp(RekDepth, kRekDepthMin, kRekDepthMax);
+  last = std::min(last, Facets.Count() - 1);
+  // Both bounds stay as they are at the start; the list only grows.
+  for (int i = std::max(a, 0); i <= last - 1; ++i) {
+    if (!boxes_[static_cast<std::size_t>(i)].visible) continue;
+    for (int j = i + 1; j <= last; ++j) {
+      const ConflictBox& bj = boxes_[static_cast<std::size_t>(j)];
+      if (!bj.visible || bj.pn == boxes_[static_cast<std::size_t>(i)].pn || !InConflict(i, j)) continue;
+      if (SwapOnce(i, j)) {
+        --j;  // the same position again, with the exchanged facets
+        continue;
+      }
+      SplitFacet(Facets.At(i), Facets.At(j));
+      ++split_count_;
+      if (split_count_ <= rek_depth) ResolveConflicts(i, Facets.Count() - 1);
+    }
+  }
+  if (own_boxes) scanning_ = false;
+}
+
+bool Scene::SwapOnce(int i, int j) {
+  Facet* f = Facets.At(i);
+  if (f == nullptr || Facets.At(j) == nullptr) return false;
+  if (f->SwapMark) {
+    f->SwapMark = false;
+    return false;
+  }
+  f->SwapMark = true;
+  SwapFacets(i, j);
+  if (scanning_) std::swap(boxes_[static_cast<std::size_t>(i)], boxes_[static_cast<std::size_t>(j)]);
+  return true;
+}
+
+bool Scene::SplitFacet(Facet* f, Facet* g) {
+  const int at_f = Facets.IndexOf(f), at_g = Facets.IndexOf(g);
+  if (at_f < 0 || at_g < 0 || at_f == at_g) return false;
+  // Halves index projected points after every world point; a projection
+  // older than the world points has none to spare.
+  if (ProjectedPoints.Count() < Points.Count()) return false;
+  Vector3 p, dir;
+  if (!f->IntersectPlanes(*g, p, dir)) return false;
+  // The meeting line on the screen runs through p in the direction dir.
+  const Vector3 q = VecAdd(p, dir);
+  int n1 = 0, n2 = 0;
+  ClipPolygon half1, half2;
+  if (!ClipSide(*f, p, q, n1, half1) || n1 > kMaxFacetVertices) return false;
+  if (!ClipSide(*f, q, p, n2, half2) || n2 > kMaxFacetVertices) return false;
+  if (Facets.Count() + 1 > tv::kMaxCollectionSize ||
+      ProjectedPoints.Count() + n1 + n2 > tv::kMaxCollectionSize) {
+    if (!no_room_shown_) g2d::ShowMessage(kNoRoomForFacet, kErrorColour);
+    no_room_shown_ = true;
+    return false;
+  }
+  if (split_base_ < 0) split_base_ = ProjectedPoints.Count();
+
+  const auto make_half = [&](int first, int n) {
+    auto* h = new ShadedFacet(&GetProjectedPoints(), &GetPoints(), &GetLightProjection(), &Lights, Material);
+    h->Init(first, first + 1, first + 2, first + 3, first + 4, n, f->pn, f->FillColor);
+    h->SetLine(f->LineColor, f->LineStyle, f->LineThickness);
+    h->SetFill(f->FillColor, f->FillPattern);
+    return h;
+  };
+  const int b1 = ProjectedPoints.Count() + 1;
+  ShadedFacet* h1 = make_half(b1, n1);
+  ShadedFacet* h2 = make_half(b1 + n1, n2);
+  for (int k = 0; k < n1; ++k) {
+    const Vector3 v = half1[static_cast<std::size_t>(k)];
+    AddProjectedPoint(v.x, v.y, v.z);
+  }
+  for (int k = 0; k < n2; ++k) {
+    const Vector3 v = half2[static_cast<std::size_t>(k)];
+    AddProjectedPoint(v.x, v.y, v.z);
+  }
+
+  // H2 takes F's place, H1 follows G.
+  Facets.AtPut(at_f, h2);
+  Facets.AtInsert(at_g + 1, h1);
+  if (scanning_) {
+    boxes_[static_cast<std::size_t>(at_f)] = BoxOf(*h2);
+    boxes_.insert(boxes_.begin() + at_g + 1, BoxOf(*h1));
+  }
+  if (IsHalf(*f)) {
+    delete f;
+  } else {
+    // Kept to come back when the projection that the halves belong to goes.
+    if (ShadedFacet* s = Lit(f)) s->ShadowList.FreeAll();
+    split_originals_.push_back(f);
+  }
+  return true;
+}
+
+}  // namespace core3d

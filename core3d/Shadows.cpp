@@ -1,0 +1,213 @@
+// Shadows cast by light 0: the own points are projected in perspective as
+// light 0 sees them, and of every pair of facets of different bodies that
+// both face the light the one nearer the light casts its outline, as the
+// light sees it, onto the farther one.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "core3d/Body.h"
+#include "graphics2d/StatusLine.h"
+
+namespace core3d {
+
+namespace {
+
+constexpr int kErrorColour = 4;
+constexpr std::string_view kNoLightProjection = "Error -> Erst eine Lichtprojektion ausfuehren!";
+constexpr Real kUnbounded = std::numeric_limits<Real>::infinity();
+
+// Overlaps keeps a point of the clipped polygon while it lies no farther
+// than this (in units of the edge length) outside an edge line.
+constexpr Real kEdgeTolerance = 0.0001;
+
+// The outline of a facet as light 0 sees it, for telling pairs apart
+// before they are clipped.
+struct LightViewBox {
+  bool valid = false;
+  Real min_x = 0, min_y = 0, max_x = 0, max_y = 0;
+  Real extent = 0;               // largest coordinate magnitude
+  Real reach_per_tolerance = 0;  // see Of
+
+  static LightViewBox Of(const Facet& f);
+  // Whether clipping `clipped` by the edge lines of `clipper` certainly
+  // leaves nothing.
+  static bool Apart(const LightViewBox& clipped, const LightViewBox& clipper);
+};
+
+struct ShadowCaster {
+  ShadedFacet* facet = nullptr;
+  int pn = 0;
+  bool faces_light = false;
+  Real distance = 0;
+  LightViewBox box;
+};
+
+LightViewBox LightViewBox::Of(const Facet& f) {
+  LightViewBox box;
+  ClipPolygon q;
+  int m = 0;
+  if (!f.ViewVertices(View::Light, m, q) || m < 3) return box;
+  box.valid = true;
+  box.min_x = box.max_x = q[0].x;
+  box.min_y = box.max_y = q[0].y;
+  Real extent = 0.0;
+  for (int k = 0; k < m; ++k) {
+    const Vector3 p = q[static_cast<std::size_t>(k)];
+    box.min_x = std::min(box.min_x, p.x);
+    box.max_x = std::max(box.max_x, p.x);
+    box.min_y = std::min(box.min_y, p.y);
+    box.max_y = std::max(box.max_y, p.y);
+    extent = std::max({extent, std::fabs(p.x), std::fabs(p.y)});
+  }
+  // How far the part of another polygon that survives clipping by this
+  // one's edge lines can reach beyond this box: every edge line is relaxed
+  // by the clip's tolerance, which moves each corner of a clockwise convex
+  // polygon outward by at most tolerance / (edge length * sin(angle / 2)).
+  // Anything else (a left turn, a zero edge, a needle corner) gets no bound.
+  Real reach = 0.0;
+  for (int k = 0; k < m; ++k) {
+    const Vector3 u = q[static_cast<std::size_t>((k + m - 1) % m)];
+    const Vector3 v = q[static_cast<std::size_t>(k)];
+    const Vector3 w = q[static_cast<std::size_t>((k + 1) % m)];
+    const Real ax = u.x - v.x, ay = u.y - v.y, bx = w.x - v.x, by = w.y - v.y;
+    const Real la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    const Real turn = (v.x - u.x) * (w.y - v.y) - (v.y - u.y) * (w.x - v.x);
+    if (!(la > 0.0 && lb > 0.0 && turn < 0.0)) {
+      reach = kUnbounded;
+      break;
+    }
+    const Real cos_angle = std::clamp((ax * bx + ay * by) / (la * lb), -1.0, 1.0);
+    const Real sin_half = std::sqrt((1.0 - cos_angle) / 2.0);
+    if (!(sin_half > 1e-6)) {
+      reach = kUnbounded;
+      break;
+    }
+    reach = std::max(reach, 1.0 / (std::min(la, lb) * sin_half));
+  }
+  box.reach_per_tolerance = reach;
+  box.extent = extent;
+  return box;
+}
+
+bool LightViewBox::Apart(const LightViewBox& clipped, const LightViewBox& clipper) {
+  if (!clipped.valid || !clipper.valid || clipper.reach_per_tolerance == kUnbounded) return false;
+  // The tolerance grows by what rounding can add to a line distance.
+  const Real extent = clipped.extent + clipper.extent + 1.0;
+  const Real tolerance = kEdgeTolerance * 1.01 + 64 * DBL_EPSILON * extent * extent;
+  const Real margin = clipper.reach_per_tolerance * tolerance + 64 * DBL_EPSILON * extent;
+  return clipped.max_x < clipper.min_x - margin || clipped.min_x > clipper.max_x + margin ||
+         clipped.max_y < clipper.min_y - margin || clipped.min_y > clipper.max_y + margin;
+}
+
+}  // namespace
+
+void Body::ClearShadows() {
+  while (Points.Count() > OwnPointCount && Points.Count() > 0) {
+    Point3D* p = Points.At(Points.Count() - 1);
+    Points.AtDelete(Points.Count() - 1);
+    delete p;
+  }
+  for (Facet* f : Facets)
+    if (ShadedFacet* s = Lit(f)) s->ShadowList.FreeAll();
+}
+
+void Body::ProjectFromLight() {
+  LightProjection.FreeAll();
+  LightSource& light = *Lights.At(0);
+  const Vector3 v = light.GetXYZ();
+  const Real d = VecLength(v);
+  Real longitude = 0, latitude = 0;
+  VecToAngles(v, longitude, latitude);
+  Matrix3 m;
+  SetViewAngles(m, longitude, latitude);
+  const int own = std::min(OwnPointCount, Points.Count());
+  for (int k = 1; k <= own; ++k) {
+    const Point3D* p = GetPoint(k);
+    if (p == nullptr) break;
+    const Vector3 w = MatVec(m, p->GetXYZ());
+    // A light at the origin, or a point as far out as the light, is
+    // treated as a point too close to the observer is.
+    const Real f = PerspectiveFactor(d, w.z, Closeness::Report);
+    if (LightProjection.Full()) break;
+    LightProjection.Insert(new ProjectedPoint(f * w.x, f * w.y, f * w.z));
+  }
+  MatInverse(m, light.LightInverse);
+}
+
+void Body::ShadowPair(Facet* a, Facet* b) {
+  if (LightProjection.Count() == 0) {
+    g2d::ShowMessage(kNoLightProjection, kErrorColour);
+    return;
+  }
+  ShadedFacet* sa = Lit(a);
+  ShadedFacet* sb = Lit(b);
+  if (sa == nullptr || sb == nullptr) return;
+  if (!(sa->FacesLight() && sb->FacesLight())) return;
+  const LightSource& light = *Lights.At(0);
+  const Real da = sa->DistanceTo(light);
+  const Real db = sb->DistanceTo(light);
+  int count = 0;
+  ClipPolygon pts;
+  if (db < da) {
+    if (Overlaps(*sa, *sb, View::Light, count, pts)) sa->CastShadow(count, pts, light);
+  } else if (da != -1.0 && db != -1.0) {
+    if (Overlaps(*sb, *sa, View::Light, count, pts)) sb->CastShadow(count, pts, light);
+  }
+}
+
+void Body::Shadows() {
+  ClearShadows();
+  ProjectFromLight();
+  unprojected_shadows_ = true;
+  const int count = Facets.Count();
+  if (LightProjection.Count() == 0) {
+    // Every pair of different body numbers would report it.
+    for (int i = 1; i < count; ++i)
+      if (Facets.At(i)->pn != Facets.At(0)->pn) {
+        g2d::ShowMessage(kNoLightProjection, kErrorColour);
+        break;
+      }
+    return;
+  }
+
+  // What ShadowPair asks of each facet does not change while shadows are
+  // cast (they add points after the own ones and polygons to receivers),
+  // so it is asked once; pairs whose light-view outlines lie apart are
+  // passed over, since clipping the one by the other leaves nothing.
+  const LightSource& light = *Lights.At(0);
+  static std::vector<ShadowCaster> casters;
+  casters.clear();
+  for (Facet* f : Facets) {
+    ShadowCaster c;
+    c.facet = Lit(f);
+    c.pn = f->pn;
+    c.faces_light = c.facet != nullptr && c.facet->FacesLight();
+    if (c.faces_light) {
+      c.distance = c.facet->DistanceTo(light);
+      c.box = LightViewBox::Of(*c.facet);
+    }
+    casters.push_back(c);
+  }
+  for (int i = 0; i < count; ++i) {
+    const ShadowCaster& a = casters[static_cast<std::size_t>(i)];
+    if (!a.faces_light) continue;
+    for (int j = i + 1; j < count; ++j) {
+      const ShadowCaster& b = casters[static_cast<std::size_t>(j)];
+      if (!b.faces_light || b.pn == a.pn) continue;
+      int n = 0;
+      ClipPolygon pts;
+      if (b.distance < a.distance) {
+        if (!LightViewBox::Apart(a.box, b.box) && Overlaps(*a.facet, *b.facet, View::Light, n, pts))
+          a.facet->CastShadow(n, pts, light);
+      } else if (a.distance != -1.0 && b.distance != -1.0) {
+        if (!LightViewBox::Apart(b.box, a.box) && Overlaps(*b.facet, *a.facet, View::Light, n, pts))
+          b.facet->CastShadow(n, pts, light);
+      }
+    }
+  }
+}
+
+}  // namespace core3d
