@@ -4,6 +4,7 @@
 // the first facet is split along the line where the two planes meet. All of
 // it works on the screen projection, z growing towards the viewer.
 #include <algorithm>
+#include <limits>
 
 #include "core3d/Scene.h"
 #include "graphics2d/StatusLine.h"
@@ -55,6 +56,25 @@ Scene::ConflictBox Scene::BoxOf(const Facet& f) {
   return box;
 }
 
+void Scene::StartBoxes() {
+  boxes_.clear();
+  boxes_.reserve(static_cast<std::size_t>(Facets.Count()));
+  for (const Facet* f : Facets) boxes_.push_back(BoxOf(*f));
+  RefreshNearest(static_cast<int>(boxes_.size()) - 1);
+  scanning_ = true;
+}
+
+void Scene::RefreshNearest(int from) {
+  nearest_from_.resize(boxes_.size() + 1);
+  nearest_from_[boxes_.size()] = std::numeric_limits<Real>::infinity();
+  for (int p = std::min(from, static_cast<int>(boxes_.size()) - 1); p >= 0; --p) {
+    const ConflictBox& b = boxes_[static_cast<std::size_t>(p)];
+    const Real later = nearest_from_[static_cast<std::size_t>(p) + 1];
+    // Invisible facets, and a z that is no number, never conflict.
+    nearest_from_[static_cast<std::size_t>(p)] = b.visible && b.min.z < later ? b.min.z : later;
+  }
+}
+
 bool Scene::InConflict(int i, int j) const {
   const ConflictBox& a = boxes_[static_cast<std::size_t>(i)];
   const ConflictBox& b = boxes_[static_cast<std::size_t>(j)];
@@ -78,27 +98,24 @@ void Scene::PriorList() {
   split_count_ = 1;
   no_room_shown_ = false;
   if (ProjectedPoints.Count() == 0) return;
-  boxes_.clear();
-  boxes_.reserve(static_cast<std::size_t>(Facets.Count()));
-  for (const Facet* f : Facets) boxes_.push_back(BoxOf(*f));
-  scanning_ = true;
+  StartBoxes();
   ResolveConflicts(PriorStart, Facets.Count() - 1);
   scanning_ = false;
 }
 
 void Scene::ResolveConflicts(int a, int last) {
   const bool own_boxes = !scanning_;
-  if (own_boxes) {
-    boxes_.clear();
-    for (const Facet* f : Facets) boxes_.push_back(BoxOf(*f));
-    scanning_ = true;
-  }
+  if (own_boxes) StartBoxes();
   const int rek_depth = std::clamp(RekDepth, kRekDepthMin, kRekDepthMax);
   last = std::min(last, Facets.Count() - 1);
   // Both bounds stay as they are at the start; the list only grows.
   for (int i = std::max(a, 0); i <= last - 1; ++i) {
     if (!boxes_[static_cast<std::size_t>(i)].visible) continue;
     for (int j = i + 1; j <= last; ++j) {
+      // No facet from j on reaches behind the facet at i: the depth test
+      // fails for all of them, so the rest of the row changes nothing.
+      if (!(boxes_[static_cast<std::size_t>(i)].max.z >= nearest_from_[static_cast<std::size_t>(j)] + kTolerance))
+        break;
       const ConflictBox& bj = boxes_[static_cast<std::size_t>(j)];
       if (!bj.visible || bj.pn == boxes_[static_cast<std::size_t>(i)].pn || !InConflict(i, j)) continue;
       if (SwapOnce(i, j)) {
@@ -122,7 +139,10 @@ bool Scene::SwapOnce(int i, int j) {
   }
   f->SwapMark = true;
   SwapFacets(i, j);
-  if (scanning_) std::swap(boxes_[static_cast<std::size_t>(i)], boxes_[static_cast<std::size_t>(j)]);
+  if (scanning_) {
+    std::swap(boxes_[static_cast<std::size_t>(i)], boxes_[static_cast<std::size_t>(j)]);
+    RefreshNearest(std::max(i, j));
+  }
   return true;
 }
 
@@ -173,6 +193,7 @@ bool Scene::SplitFacet(Facet* f, Facet* g) {
   if (scanning_) {
     boxes_[static_cast<std::size_t>(at_f)] = BoxOf(*h2);
     boxes_.insert(boxes_.begin() + at_g + 1, BoxOf(*h1));
+    RefreshNearest(static_cast<int>(boxes_.size()) - 1);
   }
   if (IsHalf(*f)) {
     delete f;

@@ -32,9 +32,18 @@ Scene::~Scene() {
 }
 
 void Scene::ForgetPoints() {
-  // Only the shadow points after the bodies' points are the Scene's own.
+  // Of the points the Scene holds, only the shadow points and those added
+  // to it directly are its own.
   ClearShadows();
   Points.DeleteAll();
+  for (Point3D* p : made_points_) delete p;
+  made_points_.clear();
+}
+
+bool Scene::AddPoint(Real x, Real y, Real z) {
+  if (!Body::AddPoint(x, y, z)) return false;
+  made_points_.push_back(Points.At(Points.Count() - 1));
+  return true;
 }
 
 void Scene::FreeSplitOriginals() {

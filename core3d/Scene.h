@@ -34,6 +34,9 @@ class Scene : private detail::GraphListEmptied, public Body {
   // Empties GraphList; frees its own shadow points, not the bodies' points.
   ~Scene() override;
 
+  // A point of the Scene's own (not a body's): freed with the Scene's
+  // contents.
+  bool AddPoint(Real x, Real y, Real z) override;
   // A new projection also gives up the facets PriorList split: their
   // halves index points of the projection being replaced, so the facets
   // they came from come back (at the end of the list).
@@ -84,6 +87,10 @@ class Scene : private detail::GraphListEmptied, public Body {
   };
   static ConflictBox BoxOf(const Facet& f);
   bool InConflict(int i, int j) const;
+  // The boxes of every position, and below them the smallest near z of
+  // the visible facets from each position on.
+  void StartBoxes();
+  void RefreshNearest(int from);
 
   void AppendBody(PlainBody& b);
   // Frees the shadow points and forgets the bodies' points.
@@ -94,12 +101,14 @@ class Scene : private detail::GraphListEmptied, public Body {
   void RestoreSplitFacets();
   void FreeSplitOriginals();
 
+  std::vector<Point3D*> made_points_;    // added with AddPoint, owned
   std::vector<Facet*> split_originals_;  // facets replaced by halves, owned
   int split_base_ = -1;                  // see IsHalf; -1 while there are no halves
   int split_count_ = 1;                  // splits of the running PriorList
   bool no_room_shown_ = false;
   bool scanning_ = false;                // boxes_ follows Facets
   std::vector<ConflictBox> boxes_;
+  std::vector<Real> nearest_from_;       // size boxes_ + 1
 };
 
 }  // namespace core3d
