@@ -1,5 +1,9 @@
 #include "solids/CSystem.h"
 
+#include "graphics2d/StatusLine.h"
+#include "graphics2d/WorldGraph.h"
+#include "solids/BuildShape.h"
+
 namespace solids {
 
 Shape CSystemShape(Real length, Real width, Real tip, Real neg_length) {
@@ -41,5 +45,50 @@ Shape CSystemShape(Real length, Real width, Real tip, Real neg_length) {
   }
   return s;
 }
+
+namespace {
+constexpr int kAxisLines = 3, kArrowHeads = 6, kAnchors = 9, kAllParts = 12;
+}  // namespace
+
+CSystem::CSystem(Real length, Real width, Real tip, Real neg_length) {
+  if (!Accept(AllFinite({length, width, tip, neg_length}) ? "" : kNotFinite)) return;
+  AddShape(*this, CSystemShape(length, width, tip, neg_length));
+}
+
+void CSystem::Labels() {
+  static constexpr std::string_view kLabels[] = {"x", "y", "z"};
+  for (int i = kArrowHeads + 1; i <= kAnchors; ++i) {
+    core3d::Facet* anchor = GetFacet(i);
+    if (anchor == nullptr) return;
+    Real x = 0.0, y = 0.0;
+    anchor->FirstProjectedXY(x, y);
+    g2d::WOutTextXY(x + 10.0, y, kLabels[i - kArrowHeads - 1]);
+  }
+}
+
+void CSystem::Show() {
+  if (GetProjectedPoints().Count() == 0) {
+    g2d::ShowMessage(kAxesNotProjected, kRefusalColour);
+    return;
+  }
+  const int count = Facets.Count();
+  for (int i = 1; i <= kAxisLines && i <= count; ++i) GetFacet(i)->Show();
+  for (int i = kAxisLines + 1; i <= kArrowHeads && i <= count; ++i) GetFacet(i)->ShowFilled();
+  // In the colour the heads left set.
+  Labels();
+  for (int i = kAnchors + 1; i <= kAllParts && i <= count; ++i) GetFacet(i)->Show();
+}
+
+void CSystem::Hide() {
+  if (GetProjectedPoints().Count() == 0) {
+    g2d::ShowMessage(kAxesNotProjected, kRefusalColour);
+    return;
+  }
+  HideFilled();
+  // The erase colour is still set: writing the letters again wipes them.
+  Labels();
+}
+
+void DefaultCSystem(std::optional<CSystem>& axes) { axes.emplace(150, 10, 15, 20); }
 
 }  // namespace solids

@@ -1,5 +1,7 @@
 #include "solids/Polyhedra.h"
 
+#include "solids/BuildShape.h"
+
 namespace solids {
 
 namespace {
@@ -85,5 +87,34 @@ Shape IkosaederShape(Real length, Real x, Real y, Real z, int pn) {
                         {{12, 10, 1, 0, 0}, 2},  {{12, 11, 10, 0, 0}, 3}};
   return Build(corners, faces, 3, x, y, z, pn);
 }
+
+namespace {
+
+// A Platonic solid: its place is its reference point and every point's offset.
+void BuildAbout(core3d::Body& body, Shape (*shape)(Real, Real, Real, Real, int), Real length, Real x, Real y,
+                Real z, int pn) {
+  if (!Accept(AllFinite({length, x, y, z}) ? "" : kNotFinite)) return;
+  const Shape s = shape(length, x, y, z, pn);
+  if (!Accept(ShapeRefusal(s))) return;
+  body.SetPlace(x, y, z);
+  AddShape(body, s);
+}
+
+}  // namespace
+
+Box::Box(Real x_length, Real y_length, Real z_length, int pn) {
+  if (!Accept(AllFinite({x_length, y_length, z_length}) ? "" : kNotFinite)) return;
+  SetPlace(0.0, 0.0, 0.0);
+  AddShape(*this, BoxShape(x_length, y_length, z_length, pn));
+}
+
+Wuerfel::Wuerfel(Real length, int pn) : Box(length, length, length, pn) {}
+
+Tetraeder::Tetraeder(Real length, Real x, Real y, Real z, int pn) { BuildAbout(*this, TetraederShape, length, x, y, z, pn); }
+Oktaeder::Oktaeder(Real length, Real x, Real y, Real z, int pn) { BuildAbout(*this, OktaederShape, length, x, y, z, pn); }
+Dodekaeder::Dodekaeder(Real length, Real x, Real y, Real z, int pn) {
+  BuildAbout(*this, DodekaederShape, length, x, y, z, pn);
+}
+Ikosaeder::Ikosaeder(Real length, Real x, Real y, Real z, int pn) { BuildAbout(*this, IkosaederShape, length, x, y, z, pn); }
 
 }  // namespace solids

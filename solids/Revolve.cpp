@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core3d/Point3D.h"
+#include "solids/BuildShape.h"
 
 namespace solids {
 
@@ -76,6 +77,29 @@ Shape RevolvedShape(std::span<const Vector3> profile, int pn, Real alpha, Profil
   shape.points.assign(profile.begin(), profile.end());
   shape.facets = RevolvePoints(shape.points, static_cast<int>(profile.size()), pn, alpha, kind);
   return shape;
+}
+
+std::string_view RevolvedRefusal(std::span<const Vector3> profile, Real alpha, Profile kind) {
+  const int ecken = static_cast<int>(profile.size());
+  if (const std::string_view refusal = RevolveRefusal(ecken, alpha, ecken, 0, kind); !refusal.empty())
+    return refusal;
+  return ShapeRefusal(RevolvedShape(profile, 0, alpha, kind));
+}
+
+void Rotationskoerper::Revolve(int ecken, int pn, Real alpha, Profile profile) {
+  SetPlace(0.0, 0.0, 0.0);
+  core3d::PointList& list = GetPoints();
+  if (!Accept(RevolveRefusal(ecken, alpha, list.Count(), Facets.Count(), profile))) return;
+  std::vector<Vector3> points;
+  points.reserve(static_cast<std::size_t>(list.Count()));
+  for (const core3d::Point3D* p : list) points.push_back(p->GetXYZ());
+  const std::size_t before = points.size();
+  const std::vector<FacetSpec> facets = RevolvePoints(points, ecken, pn, alpha, profile);
+  for (const Vector3& p : points)
+    if (!Accept(AllFinite({p.x, p.y, p.z}) ? "" : kNotFinite)) return;
+  for (std::size_t i = 0; i < before; ++i) list.At(static_cast<int>(i))->Init(points[i].x, points[i].y, points[i].z);
+  for (std::size_t i = before; i < points.size(); ++i) AddPoint(points[i].x, points[i].y, points[i].z);
+  for (const FacetSpec& f : facets) AddFacet(f.v1, f.v2, f.v3, f.v4, f.v5, f.n, f.pn, f.colour);
 }
 
 std::vector<Vector3> SphereProfilePoints(int ecken, Real radius) {

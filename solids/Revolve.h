@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core3d/Body.h"
 #include "solids/Shape.h"
 
 namespace solids {
@@ -41,10 +42,28 @@ std::vector<FacetSpec> RevolvePoints(std::vector<Vector3>& points, int ecken, in
 // on a body that held only the profile.
 Shape RevolvedShape(std::span<const Vector3> profile, int pn, Real alpha, Profile kind);
 
+// Why the profile cannot become a solid on an empty body, or empty: the
+// steps, the number of points and every point of the finished solid.
+std::string_view RevolvedRefusal(std::span<const Vector3> profile, Real alpha, Profile kind);
+
 // The profiles of the catalogue's solids of revolution.
 std::vector<Vector3> SphereProfilePoints(int ecken, Real radius);
 std::vector<Vector3> TorusProfilePoints(int ecken, Real r1, Real r2);
 std::vector<Vector3> FrustumProfilePoints(Real r1, Real r2, Real h);
 std::vector<Vector3> DiscProfilePoints(Real ri, Real ro, Real h);
+
+// A body whose profile is turned into a surface of revolution; the
+// catalogue's kinds add their profile first, a demonstration adds its own.
+class Rotationskoerper : public core3d::Body {
+ public:
+  Rotationskoerper() = default;
+
+  // Sets the place to the origin; then, with points 1 to ecken of the body
+  // as the profile, turns it and adds the rings and facets through
+  // AddPoint and AddFacet. A refused step angle or size (RevolveRefusal,
+  // or a point that would not be finite) shows why in colour 4 and changes
+  // no point.
+  void Revolve(int ecken, int pn, Real alpha, Profile profile);
+};
 
 }  // namespace solids

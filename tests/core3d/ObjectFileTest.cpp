@@ -2,8 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
+
+#include "GraphicsFixture.h"
+#include "core3d/Body.h"
+#include "graphics2d/GraphWin.h"
+#include "graphics2d/StatusLine.h"
+#include "platform/dos/Files.h"
 
 namespace {
 
@@ -214,6 +223,279 @@ TEST(DatReader, NoRoomBeyondTheLargestBody) {
   ASSERT_EQ(facets.Read("1 2 3 #"), DatReader::Result::Point);
   EXPECT_EQ(facets.Read("1 1 1 0 0 3 1 7"), DatReader::Result::Facet);
   EXPECT_EQ(facets.Read("1 1 1 0 0 3 1 7"), DatReader::Result::Error);
+}
+
+// ---- LoadDat and SaveDat on bodies
+
+class ObjectFileTest : public GraphicsFixture {
+ protected:
+  void SetUp() override {
+    GraphicsFixture::SetUp();
+    g2d::GraphWinInit();
+    OpenGraphics(nullptr);
+    dos::ClearInjectedFailures();
+  }
+  void TearDown() override {
+    dos::ClearInjectedFailures();
+    GraphicsFixture::TearDown();
+  }
+
+  static std::string Read(const std::string& host_name) {
+    std::ifstream in(host_name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+  }
+  static void Write(const std::string& host_name, const std::string& bytes) {
+    WriteFile(host_name, bytes.data(), bytes.size());
+  }
+  static std::vector<std::string> Files() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // The status line, as pixels of the active page.
+  static std::string StatusLine() {
+    std::string pixels;
+    const std::uint8_t* page = video::Card().Memory() + bgi::GetActivePage() * std::size_t{512 * 1024};
+    for (int y = 589; y <= 599; ++y)
+      for (int x = 0; x < 800; ++x) pixels += static_cast<char>(page[y * 800 + x]);
+    return pixels;
+  }
+  static bool Shows(std::string_view text, int colour) {
+    const std::string now = StatusLine();
+    g2d::ShowMessage(text, colour);
+    return StatusLine() == now;
+  }
+  static bool StatusLineEmpty() { return StatusLine() == std::string(800 * 11, '\0'); }
+
+  // The box of lengths 100, 100, 100 and body number 1, as the solids
+  // build it.
+  static void AddBox(PointOwner& body) {
+    const int corners[8][3] = {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1},
+                               {-1, -1, 1},  {-1, 1, 1},  {1, 1, 1},  {1, -1, 1}};
+    for (const auto& c : corners) body.AddPoint(50.0 * c[0], 50.0 * c[1], 50.0 * c[2]);
+    const int faces[6][5] = {{4, 3, 2, 1, 2}, {2, 6, 5, 1, 4}, {3, 7, 6, 2, 15},
+                             {4, 8, 7, 3, 1}, {5, 8, 4, 1, 14}, {6, 7, 8, 5, 5}};
+    for (const auto& f : faces) body.AddFacet(f[0], f[1], f[2], f[3], 0, 4, 1, f[4]);
+  }
+
+  struct Contents {
+    std::vector<Vector3> points;
+    std::vector<std::vector<int>> facets;
+    bool operator==(const Contents&) const = default;
+  };
+  static Contents Of(PointOwner& body) {
+    Contents c;
+    for (const Point3D* p : body.GetPoints()) c.points.push_back(p->GetXYZ());
+    for (const Facet* f : body.Facets) {
+      std::vector<int> v(8);
+      f->GetParams(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+      c.facets.push_back(v);
+    }
+    return c;
+  }
+};
+
+const char kBoxFile[] =
+    "  -50.00  -50.00  -50.00 >   Punkt 1\r\n"
+    "  -50.00   50.00  -50.00 >   Punkt 2\r\n"
+    "   50.00   50.00  -50.00 >   Punkt 3\r\n"
+    "   50.00  -50.00  -50.00 >   Punkt 4\r\n"
+    "  -50.00  -50.00   50.00 >   Punkt 5\r\n"
+    "  -50.00   50.00   50.00 >   Punkt 6\r\n"
+    "   50.00   50.00   50.00 >   Punkt 7\r\n"
+    "   50.00  -50.00   50.00 #   Punkt 8\r\n"
+    "  4 3 2 1 0 4 1 2 >          Facette 1\r\n"
+    "  2 6 5 1 0 4 1 4 >          Facette 2\r\n"
+    "  3 7 6 2 0 4 1 15 >          Facette 3\r\n"
+    "  4 8 7 3 0 4 1 1 >          Facette 4\r\n"
+    "  5 8 4 1 0 4 1 14 >          Facette 5\r\n"
+    "  6 7 8 5 0 4 1 5 #          Facette 6\r\n";
+
+TEST_F(ObjectFileTest, SavedBoxByteForByte) {
+  Body box;
+  AddBox(box);
+  box.SaveDat("box.dat");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"BOX.DAT"}));  // no temporary left
+  EXPECT_EQ(Read("BOX.DAT"), kBoxFile);
+  EXPECT_TRUE(StatusLineEmpty());
+
+  Body loaded;
+  loaded.LoadDat("box.dat");
+  EXPECT_EQ(Of(loaded), Of(box));
+  EXPECT_EQ(loaded.OwnPointCount, 8);
+  for (Facet* f : loaded.Facets) EXPECT_NE(dynamic_cast<ShadedFacet*>(f), nullptr);
+  EXPECT_TRUE(StatusLineEmpty());
+}
+
+TEST_F(ObjectFileTest, SavingReplacesAnOlderFile) {
+  Write("BOX.DAT", "old");
+  Body box;
+  AddBox(box);
+  box.SaveDat("Box.Dat");
+  EXPECT_EQ(Read("BOX.DAT"), kBoxFile);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"BOX.DAT"}));
+  // A name with blanks before the point, as the editor's templates leave it.
+  box.SaveDat("box     .dat");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"BOX.DAT"}));
+}
+
+TEST_F(ObjectFileTest, EmptyBodiesAndPointsWithoutFacets) {
+  Body empty;
+  empty.SaveDat("empty.dat");
+  EXPECT_EQ(Read("EMPTY.DAT"), "");
+  g2d::ShowMessage("Error -> old", 4);
+  Body none;
+  none.LoadDat("empty.dat");
+  EXPECT_EQ(none.GetPoints().Count(), 0);
+  EXPECT_TRUE(StatusLineEmpty());  // cleared
+
+  Body points;
+  points.AddPoint(1, 2, 3);
+  points.AddPoint(-4.5, 0.004, 1e6);
+  points.SaveDat("points.dat");
+  EXPECT_EQ(Read("POINTS.DAT"),
+            "    1.00    2.00    3.00 >   Punkt 1\r\n"
+            "   -4.50    0.00 1000000.00 #   Punkt 2\r\n");
+  Body back;
+  back.LoadDat("points.dat");
+  EXPECT_EQ(back.GetPoints().Count(), 2);
+  EXPECT_EQ(back.Facets.Count(), 0);
+  EXPECT_EQ(back.GetPoint(2)->Y, 0.0);
+}
+
+TEST_F(ObjectFileTest, LoadingAppendsAfterThePointsThere) {
+  Body body;
+  for (int i = 0; i < 10; ++i) body.AddPoint(i, 0, 0);
+  Write("ADD.DAT", "0 0 1 >\n0 1 0 >\n1 0 0 #\n  1 2 3 0 0 3 5 7 #\n");
+  body.LoadDat("add.dat");
+  ASSERT_EQ(body.GetPoints().Count(), 13);
+  ASSERT_EQ(body.Facets.Count(), 1);
+  EXPECT_EQ(Of(body).facets[0], (std::vector<int>{11, 12, 13, 10, 10, 3, 5, 7}));
+  EXPECT_EQ(body.GetPoint(11)->GetXYZ(), (Vector3{0, 0, 1}));
+  EXPECT_EQ(body.GetPoint(1)->GetXYZ(), (Vector3{0, 0, 0}));
+}
+
+TEST_F(ObjectFileTest, FormatErrorKeepsWhatCameBefore) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int points, facets;
+  };
+  const std::string points = "1 2 3 >\r\n4 5 6 >\r\n7 8 9 #\r\n";
+  const std::string facet = "  1 2 3 0 0 3 1 7 >\r\n";
+  const Case cases[] = {
+      {"a bad point", "1 2 3 >\r\n4 x 6 >\r\n7 8 9 #\r\n" + facet, 1, 0},
+      {"a bad first point", "\t1 2 3\r\n" + points, 0, 0},
+      {"a short point line", "1 2 3 >\r\n4 5\r\n", 1, 0},
+      {"a marker too early", "1 2 3 >\r\n4 5 # 6\r\n" + facet, 1, 0},
+      {"a bad facet", points + facet + "  1 2 3 0 0 x 1 7\r\n" + facet, 3, 1},
+      {"a vertex beyond the points", points + facet + "  1 2 4 0 0 3 1 7\r\n", 3, 1},
+      {"six vertices", points + "  1 2 3 1 2 6 1 7\r\n", 3, 0},
+      {"a colour beyond the palette", points + facet + "  1 2 3 0 0 3 1 300\r\n", 3, 1},
+      {"a body number beyond an Integer", points + "  1 2 3 0 0 3 99999 7\r\n", 3, 0},
+      {"an empty line after the facets", points + facet + "\r\n", 3, 1},
+      {"an over-long line", points + facet + "  1 2 3 0 0 3 1 7 #" + std::string(300, ' ') + "\r\n", 3, 1},
+      {"an infinite coordinate", "1 2 3 >\r\n1e999 2 3 #\r\n", 1, 0},
+      {"binary bytes", points + std::string("\0\xff\x80 1 2", 7) + "\r\n", 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("BAD.DAT", c.text);
+    g2d::ShowMessage("", 0);
+    Body body;
+    body.LoadDat("bad.dat");
+    EXPECT_EQ(body.GetPoints().Count(), c.points);
+    EXPECT_EQ(body.Facets.Count(), c.facets);
+    EXPECT_TRUE(Shows(kDatFormatError, 4));
+  }
+}
+
+TEST_F(ObjectFileTest, MissingHashReadsTheFacetsAsPoints) {
+  Write("NOHASH.DAT", "1 2 3 >\r\n4 5 6 >\r\n  1 2 3 0 0 3 1 7 >\r\n  2 1 3 0 0 3 1 7 #\r\n");
+  Body body;
+  body.LoadDat("nohash.dat");
+  ASSERT_EQ(body.GetPoints().Count(), 4);
+  EXPECT_EQ(body.Facets.Count(), 0);
+  EXPECT_EQ(body.GetPoint(3)->GetXYZ(), (Vector3{1, 2, 3}));  // the fourth number is its marker
+  EXPECT_TRUE(StatusLineEmpty());
+}
+
+TEST_F(ObjectFileTest, LineEndsOfUnixAndTheEndOfDosText) {
+  std::string unix_text = kBoxFile;
+  for (std::size_t at; (at = unix_text.find('\r')) != std::string::npos;) unix_text.erase(at, 1);
+  Write("UNIX.DAT", unix_text);
+  Write("CTRLZ.DAT", std::string(kBoxFile) + "\x1A" + "garbage\r\n");
+  Write("NOEND.DAT", std::string(kBoxFile, sizeof kBoxFile - 3));  // no line end at the end
+  Body box;
+  AddBox(box);
+  for (const char* name : {"unix.dat", "ctrlz.dat", "noend.dat"}) {
+    SCOPED_TRACE(name);
+    g2d::ShowMessage("Error -> old", 4);
+    Body body;
+    body.LoadDat(name);
+    EXPECT_EQ(Of(body), Of(box));
+    EXPECT_TRUE(StatusLineEmpty());
+  }
+}
+
+TEST_F(ObjectFileTest, MissingFileChangesNothing) {
+  Body body;
+  body.AddPoint(1, 1, 1);
+  for (const char* name : {"nothere.dat", "*       .dat", "../x.dat", ""}) {
+    SCOPED_TRACE(name);
+    g2d::ShowMessage("", 0);
+    body.LoadDat(name);
+    EXPECT_EQ(body.GetPoints().Count(), 1);
+    EXPECT_TRUE(Shows(kDatNotFound, 4));
+  }
+}
+
+TEST_F(ObjectFileTest, FailedSavesAreReportedAndKeepTheOlderFile) {
+  Body box;
+  AddBox(box);
+  struct Case {
+    const char* name;
+    const char* file;
+    dos::Op fail;  // Op::Read: nothing injected
+  };
+  const Case cases[] = {
+      {"the editor's untouched template", "*       .dat", dos::Op::Read},
+      {"a name longer than 8.3", "toolongname.dat", dos::Op::Read},
+      {"a path", "sub/box.dat", dos::Op::Read},
+      {"no name", "", dos::Op::Read},
+      {"the file cannot be made", "keep.dat", dos::Op::Create},
+      {"the disk is full", "keep.dat", dos::Op::Write},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Write("KEEP.DAT", "older");
+    if (c.fail != dos::Op::Read) dos::InjectFailure(c.fail, dos::kDiskWriteError);
+    g2d::ShowMessage("", 0);
+    box.SaveDat(c.file);
+    EXPECT_TRUE(Shows(kDatNotWritten, 4));
+    EXPECT_EQ(Read("KEEP.DAT"), "older");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"KEEP.DAT"}));
+    dos::ClearInjectedFailures();
+  }
+  // A directory holding the name: nothing replaces it, nothing is left.
+  std::filesystem::create_directory("DIR.DAT");
+  g2d::ShowMessage("", 0);
+  box.SaveDat("dir.dat");
+  EXPECT_TRUE(Shows(kDatNotWritten, 4));
+  EXPECT_TRUE(std::filesystem::is_directory("DIR.DAT"));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"DIR.DAT", "KEEP.DAT"}));
+}
+
+TEST_F(ObjectFileTest, TemporaryNameOfATemporaryName) {
+  Body box;
+  AddBox(box);
+  box.SaveDat("box.$$$");
+  EXPECT_EQ(Read("BOX.$$$"), kBoxFile);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"BOX.$$$"}));
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+// Solids written to object files and read back into new bodies.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SolidFixture.h"
+#include "core3d/DatFile.h"
+#include "solids/Polyhedra.h"
+#include "solids/Sphere.h"
+#include "solids/Torus.h"
+
+namespace {
+
+using namespace solids;
+using solids_test::SolidFixture;
+
+using SavedSolids = SolidFixture;
+
+TEST_F(SavedSolids, SphereAndTorusComeBackWithinTwoDecimals) {
+  Kugel sphere(12, 18, 100, 10);
+  Torus torus(12, 18, 30, 100, 11);
+  Dodekaeder dodekaeder(100, 3.3333, -1, 0.125, 5);
+  struct Case {
+    const char* file;
+    core3d::Body* body;
+    int points, facets;
+  };
+  const Case cases[] = {{"kugel.dat", &sphere, 252, 220},
+                        {"torus.dat", &torus, 252, 240},
+                        {"dodeka.dat", &dodekaeder, 20, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    c.body->SaveDat(c.file);
+    core3d::Body loaded;
+    loaded.LoadDat(c.file);
+    EXPECT_TRUE(StatusLineEmpty());
+    const Shape want = ShapeOf(*c.body), got = ShapeOf(loaded);
+    ASSERT_EQ(got.points.size(), static_cast<std::size_t>(c.points));
+    ASSERT_EQ(got.facets.size(), static_cast<std::size_t>(c.facets));
+    EXPECT_EQ(got.facets, want.facets);
+    for (std::size_t i = 0; i < want.points.size(); ++i) {
+      EXPECT_NEAR(got.points[i].x, want.points[i].x, 0.005 + 1e-9) << i + 1;
+      EXPECT_NEAR(got.points[i].y, want.points[i].y, 0.005 + 1e-9) << i + 1;
+      EXPECT_NEAR(got.points[i].z, want.points[i].z, 0.005 + 1e-9) << i + 1;
+      // Two decimals exactly: a second round trip changes nothing.
+      EXPECT_NEAR(got.points[i].x * 100, std::round(got.points[i].x * 100), 1e-6) << i + 1;
+    }
+    loaded.SaveDat("again.dat");
+    core3d::Body again;
+    again.LoadDat("again.dat");
+    EXPECT_EQ(ShapeOf(again).points, got.points);
+  }
+}
+
+TEST_F(SavedSolids, TwoFilesIntoOneBody) {
+  Box box(100, 60, 20, 1);
+  Kugel sphere(4, 90, 10, 10);
+  box.SaveDat("box.dat");
+  sphere.SaveDat("kugel.dat");
+  core3d::Body both;
+  both.LoadDat("box.dat");
+  both.LoadDat("kugel.dat");
+  ASSERT_EQ(both.GetPoints().Count(), 8 + 20);
+  ASSERT_EQ(both.Facets.Count(), 6 + 12);
+  // The sphere's facets address its own points, after the box's.
+  const Shape s = ShapeOf(both), want = ShapeOf(sphere);
+  for (std::size_t i = 0; i < want.facets.size(); ++i) {
+    const FacetSpec& f = s.facets[6 + i];
+    const FacetSpec& w = want.facets[i];
+    EXPECT_EQ(f.v1, w.v1 + 8);
+    EXPECT_EQ(f.v3, w.v3 + 8);
+    EXPECT_EQ(f.v5, w.v5 + 8);  // unused numbers are shifted too
+    EXPECT_EQ(f.n, w.n);
+  }
+}
+
+}  // namespace
