@@ -21,10 +21,12 @@ void AppendFixed(std::string& out, Real x) {
   // The halves are the odd multiples of 1/8: scaling by 8 is exact.
   const Real eighths = std::fabs(x) * 8.0;
   if (eighths < 1e15 && eighths == std::floor(eighths) && std::fmod(eighths, 2.0) == 1.0)
-    x = std::nextafter(x, x > 0.0 ? std::numeric_limits<Real>::infinity() : -std::numeric_limits<Real>::infinity());
+    x = std::nextafter(
+        x, x > 0.0 ? std::numeric_limits<Real>::infinity() : -std::numeric_limits<Real>::infinity());
   char buffer[400];
   const int length = std::snprintf(buffer, sizeof buffer, "%7.2f", x);
-  if (length > 0) out.append(buffer, static_cast<std::size_t>(length) < sizeof buffer ? length : sizeof buffer - 1);
+  if (length > 0)
+    out.append(buffer, static_cast<std::size_t>(length) < sizeof buffer ? length : sizeof buffer - 1);
 }
 
 void AppendInt(std::string& out, int v) {
@@ -74,7 +76,8 @@ std::string DatPointLine(int k, bool last, Real x, Real y, Real z) {
   return line;
 }
 
-std::string DatFacetLine(int k, bool last, int v1, int v2, int v3, int v4, int v5, int n, int pn, int colour) {
+std::string DatFacetLine(int k, bool last, int v1, int v2, int v3, int v4, int v5, int n, int pn,
+                         int colour) {
   std::string line = "  ";
   for (int v : {v1, v2, v3, v4, v5, n, pn, colour}) {
     AppendInt(line, v);

@@ -16,7 +16,8 @@ namespace solids {
 // Arrow heads are colour 15, everything else colour 0; body number 0.
 Shape CSystemShape(Real length, Real width, Real tip, Real neg_length);
 
-inline constexpr std::string_view kAxesNotProjected = "ERROR -> Zuerst Projektion des Koord.-systems ausfuehren !";
+inline constexpr std::string_view kAxesNotProjected =
+    "ERROR -> Zuerst Projektion des Koord.-systems ausfuehren !";
 
 class CSystem : public core3d::PlainBody {
  public:

@@ -37,8 +37,14 @@ void BuildPlane(core3d::Body& body, Shape (*shape)(Real, Real, int), Real a, Rea
 
 }  // namespace
 
-XPlane::XPlane(Real y_length, Real z_length, int pn) { BuildPlane(*this, XPlaneShape, y_length, z_length, pn); }
-YPlane::YPlane(Real x_length, Real z_length, int pn) { BuildPlane(*this, YPlaneShape, x_length, z_length, pn); }
-ZPlane::ZPlane(Real x_length, Real y_length, int pn) { BuildPlane(*this, ZPlaneShape, x_length, y_length, pn); }
+XPlane::XPlane(Real y_length, Real z_length, int pn) {
+  BuildPlane(*this, XPlaneShape, y_length, z_length, pn);
+}
+YPlane::YPlane(Real x_length, Real z_length, int pn) {
+  BuildPlane(*this, YPlaneShape, x_length, z_length, pn);
+}
+ZPlane::ZPlane(Real x_length, Real y_length, int pn) {
+  BuildPlane(*this, ZPlaneShape, x_length, y_length, pn);
+}
 
 }  // namespace solids

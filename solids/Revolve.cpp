@@ -97,7 +97,8 @@ void Rotationskoerper::Revolve(int ecken, int pn, Real alpha, Profile profile) {
   const std::vector<FacetSpec> facets = RevolvePoints(points, ecken, pn, alpha, profile);
   for (const Vector3& p : points)
     if (!Accept(AllFinite({p.x, p.y, p.z}) ? "" : kNotFinite)) return;
-  for (std::size_t i = 0; i < before; ++i) list.At(static_cast<int>(i))->Init(points[i].x, points[i].y, points[i].z);
+  for (std::size_t i = 0; i < before; ++i)
+    list.At(static_cast<int>(i))->Init(points[i].x, points[i].y, points[i].z);
   for (std::size_t i = before; i < points.size(); ++i) AddPoint(points[i].x, points[i].y, points[i].z);
   for (const FacetSpec& f : facets) AddFacet(f.v1, f.v2, f.v3, f.v4, f.v5, f.n, f.pn, f.colour);
 }

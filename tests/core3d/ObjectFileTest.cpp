@@ -1,5 +1,3 @@
-#include "core3d/DatFile.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +8,7 @@
 
 #include "GraphicsFixture.h"
 #include "core3d/Body.h"
+#include "core3d/DatFile.h"
 #include "graphics2d/GraphWin.h"
 #include "graphics2d/StatusLine.h"
 #include "platform/dos/Files.h"
@@ -35,11 +34,11 @@ TEST(DatLine, NumbersWithTwoDecimals) {
     const char* text;
   };
   const Case cases[] = {
-      {0.0, "   0.00"},         {-0.0, "   0.00"},        {-0.001, "  -0.00"},
-      {0.125, "   0.13"},       {-0.375, "  -0.38"},       {2.675, "   2.67"},  // 2.675 is a little less
-      {0.625, "   0.63"},       {1.5, "   1.50"},          {99.994999, "  99.99"},
-      {1234.5, "1234.50"},      {-1234.5, "-1234.50"},     {1e9, "1000000000.00"},
-      {130.0, " 130.00"},       {6.1e-15, "   0.00"},      {-6.1e-15, "  -0.00"},
+      {0.0, "   0.00"},    {-0.0, "   0.00"},     {-0.001, "  -0.00"},
+      {0.125, "   0.13"},  {-0.375, "  -0.38"},   {2.675, "   2.67"},  // 2.675 is a little less
+      {0.625, "   0.63"},  {1.5, "   1.50"},      {99.994999, "  99.99"},
+      {1234.5, "1234.50"}, {-1234.5, "-1234.50"}, {1e9, "1000000000.00"},
+      {130.0, " 130.00"},  {6.1e-15, "   0.00"},  {-6.1e-15, "  -0.00"},
   };
   for (const Case& c : cases) {
     const std::string line = DatPointLine(1, false, c.x, 0, 0);
@@ -57,16 +56,21 @@ TEST(DatScanNumber, TokensAndTheirEnds) {
     int sections;  // "#" met
   };
   const Case cases[] = {
-      {"  12.5 x", 0, 1, 12.5, 6, 0},   {"-50.00>", 0, 1, -50, 6, 0},   {"1e3", 0, 1, 1000, 3, 0},
-      {"+4", 0, 1, 4, 2, 0},            {"-.5", 0, 1, -0.5, 3, 0},      {"5.", 0, 1, 5, 2, 0},
-      {"1.5E-2#", 0, 1, 0.015, 6, 0},   {"7 8", 1, 1, 8, 3, 0},         {"  3", 0, 1, 3, 3, 0},
-      {"", 0, 0, 0, 0, 0},              {"   ", 0, 0, 0, 3, 0},         {"# 1", 0, 0, 0, 0, 1},
-      {"  #", 0, 0, 0, 2, 1},           {"> 1", 0, 0, 0, 0, 0},         {"abc", 0, 0, 0, 3, 0},
-      {"1\t2", 0, 0, 0, 3, 0},          {"1,5", 0, 0, 0, 3, 0},         {"e5", 0, 0, 0, 2, 0},
-      {".", 0, 0, 0, 1, 0},             {"1e", 0, 0, 0, 2, 0},          {"1e+", 0, 0, 0, 3, 0},
-      {"inf", 0, 0, 0, 3, 0},           {"nan", 0, 0, 0, 3, 0},         {"1e400", 0, 0, 0, 5, 0},
-      {"-1e400", 0, 0, 0, 6, 0},        {"0x10", 0, 0, 0, 4, 0},        {"$10", 0, 0, 0, 3, 0},
-      {"--1", 0, 0, 0, 3, 0},           {"1.2.3", 0, 0, 0, 5, 0},       {"1e5.5", 0, 0, 0, 5, 0},
+      {"  12.5 x", 0, 1, 12.5, 6, 0}, {"-50.00>", 0, 1, -50, 6, 0},
+      {"1e3", 0, 1, 1000, 3, 0},      {"+4", 0, 1, 4, 2, 0},
+      {"-.5", 0, 1, -0.5, 3, 0},      {"5.", 0, 1, 5, 2, 0},
+      {"1.5E-2#", 0, 1, 0.015, 6, 0}, {"7 8", 1, 1, 8, 3, 0},
+      {"  3", 0, 1, 3, 3, 0},         {"", 0, 0, 0, 0, 0},
+      {"   ", 0, 0, 0, 3, 0},         {"# 1", 0, 0, 0, 0, 1},
+      {"  #", 0, 0, 0, 2, 1},         {"> 1", 0, 0, 0, 0, 0},
+      {"abc", 0, 0, 0, 3, 0},         {"1\t2", 0, 0, 0, 3, 0},
+      {"1,5", 0, 0, 0, 3, 0},         {"e5", 0, 0, 0, 2, 0},
+      {".", 0, 0, 0, 1, 0},           {"1e", 0, 0, 0, 2, 0},
+      {"1e+", 0, 0, 0, 3, 0},         {"inf", 0, 0, 0, 3, 0},
+      {"nan", 0, 0, 0, 3, 0},         {"1e400", 0, 0, 0, 5, 0},
+      {"-1e400", 0, 0, 0, 6, 0},      {"0x10", 0, 0, 0, 4, 0},
+      {"$10", 0, 0, 0, 3, 0},         {"--1", 0, 0, 0, 3, 0},
+      {"1.2.3", 0, 0, 0, 5, 0},       {"1e5.5", 0, 0, 0, 5, 0},
       {"9", 5, 0, 0, 1, 0},  // past the end: nothing is read there
   };
   for (const Case& c : cases) {
@@ -103,7 +107,9 @@ TEST(DatLines, LineEndsOfDosAndUnixAndTheEndOfText) {
   EXPECT_EQ(Lines("a\nb\n"), (V{"a", "b"}));
   EXPECT_EQ(Lines("a\r\nb"), (V{"a", "b"}));  // the last line without its end
   EXPECT_EQ(Lines("a\n\nb\n"), (V{"a", "", "b"}));
-  EXPECT_EQ(Lines("a\r\nb\x1A" "c\r\n"), (V{"a", "b"}));  // Ctrl-Z ends the text
+  EXPECT_EQ(Lines("a\r\nb\x1A"
+                  "c\r\n"),
+            (V{"a", "b"}));  // Ctrl-Z ends the text
   EXPECT_EQ(Lines("a\r\n\x1A"), (V{"a"}));
   EXPECT_EQ(Lines("a\rb\r\n"), (V{"a\rb"}));  // a CR alone ends nothing
   EXPECT_EQ(Lines(""), V{});
@@ -112,7 +118,8 @@ TEST(DatLines, LineEndsOfDosAndUnixAndTheEndOfText) {
 TEST(DatLines, LongLinesAreFlagged) {
   std::vector<bool> flags;
   const std::string fits(255, '1'), over(256, '1');
-  const std::vector<std::string> lines = Lines(fits + "\r\n" + over + "\r\n" + fits + "\n" + over + "1", &flags);
+  const std::vector<std::string> lines =
+      Lines(fits + "\r\n" + over + "\r\n" + fits + "\n" + over + "1", &flags);
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_EQ(flags, (std::vector<bool>{false, true, false, true}));
   EXPECT_EQ(lines[0], fits);
@@ -181,18 +188,18 @@ TEST(DatReader, PointLineMarkerAndComments) {
 
 TEST(DatReader, FacetLinesItCannotUse) {
   const char* bad[] = {
-      "1 2 3 0 0 0 1 7",        // no vertices
-      "1 2 3 4 4 6 1 7",        // six
+      "1 2 3 0 0 0 1 7",  // no vertices
+      "1 2 3 4 4 6 1 7",  // six
       "1 2 3 0 0 -1 1 7",
-      "0 2 3 0 0 3 1 7",        // vertex 0
-      "1 2 5 0 0 3 1 7",        // only four points were read
+      "0 2 3 0 0 3 1 7",  // vertex 0
+      "1 2 5 0 0 3 1 7",  // only four points were read
       "1 2 -3 0 0 3 1 7",
-      "1 2 3 4 0 3 1 -1",       // colour below 0
-      "1 2 3 4 0 3 1 256",      // colour beyond the palette
-      "1 2 3 4 0 3 40000 7",    // body number beyond an Integer
+      "1 2 3 4 0 3 1 -1",     // colour below 0
+      "1 2 3 4 0 3 1 256",    // colour beyond the palette
+      "1 2 3 4 0 3 40000 7",  // body number beyond an Integer
       "1 2 3 4 0 3 -40000 7",
-      "1 2 3 99999 0 3 1 7",    // an unused vertex number beyond an Integer
-      "1 2 3 4 0 3 1",          // seven numbers
+      "1 2 3 99999 0 3 1 7",  // an unused vertex number beyond an Integer
+      "1 2 3 4 0 3 1",        // seven numbers
       "1 2 3 4 0 3 1 #",
       "1 2 3 4 # 0 3 1 7",
       "1 2 3 4 0 3 1 7e999",
@@ -251,7 +258,8 @@ class ObjectFileTest : public GraphicsFixture {
   }
   static std::vector<std::string> Files() {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator("."))
+      names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -277,7 +285,7 @@ class ObjectFileTest : public GraphicsFixture {
     const int corners[8][3] = {{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1},
                                {-1, -1, 1},  {-1, 1, 1},  {1, 1, 1},  {1, -1, 1}};
     for (const auto& c : corners) body.AddPoint(50.0 * c[0], 50.0 * c[1], 50.0 * c[2]);
-    const int faces[6][5] = {{4, 3, 2, 1, 2}, {2, 6, 5, 1, 4}, {3, 7, 6, 2, 15},
+    const int faces[6][5] = {{4, 3, 2, 1, 2}, {2, 6, 5, 1, 4},  {3, 7, 6, 2, 15},
                              {4, 8, 7, 3, 1}, {5, 8, 4, 1, 14}, {6, 7, 8, 5, 5}};
     for (const auto& f : faces) body.AddFacet(f[0], f[1], f[2], f[3], 0, 4, 1, f[4]);
   }

@@ -13,23 +13,25 @@
 
 namespace solids_test {
 
-using solids::FacetSpec;
-using solids::Real;
-using solids::Shape;
-using solids::Vector3;
 using core3d::Cross;
 using core3d::Dot;
 using core3d::VecAdd;
 using core3d::VecLength;
 using core3d::VecScale;
 using core3d::VecSub;
+using solids::FacetSpec;
+using solids::Real;
+using solids::Shape;
+using solids::Vector3;
 
 inline std::vector<int> Vertices(const FacetSpec& f) {
   const int all[5] = {f.v1, f.v2, f.v3, f.v4, f.v5};
   return std::vector<int>(all, all + (f.n < 0 ? 0 : (f.n > 5 ? 5 : f.n)));
 }
 
-inline Vector3 PointOf(const Shape& s, int number) { return s.points.at(static_cast<std::size_t>(number - 1)); }
+inline Vector3 PointOf(const Shape& s, int number) {
+  return s.points.at(static_cast<std::size_t>(number - 1));
+}
 
 // (P2 - P1) x (P3 - P2): by the solids' rule it points into the solid.
 inline Vector3 TurnNormal(const Shape& s, const FacetSpec& f) {
@@ -45,7 +47,8 @@ inline Vector3 Centroid(const Shape& s, const FacetSpec& f) {
 
 inline Real Extent(const Shape& s) {
   Real e = 0;
-  for (const Vector3& p : s.points) e = std::fmax(e, std::fmax(std::fabs(p.x), std::fmax(std::fabs(p.y), std::fabs(p.z))));
+  for (const Vector3& p : s.points)
+    e = std::fmax(e, std::fmax(std::fabs(p.x), std::fmax(std::fabs(p.y), std::fabs(p.z))));
   return e;
 }
 

@@ -1,11 +1,10 @@
-#include "solids/Polyhedra.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "MeshCheck.h"
 #include "solids/Planes.h"
+#include "solids/Polyhedra.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "solids/Revolve.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 
 #include "MeshCheck.h"
 #include "core3d/Point3D.h"
+#include "solids/Revolve.h"
 
 namespace {
 
@@ -137,7 +136,8 @@ TEST(Revolve, StepsThatDoNotDivideTheCircle) {
   ASSERT_EQ(s.facets.size(), 15u);
   // Profile point 2 (r2, 0, h) of rings 0 to 5: 70, 140, 210, 280, 350, 350 degrees.
   const Real want[] = {70, 140, 210, 280, 350, 350};
-  for (int r = 0; r <= 5; ++r) EXPECT_NEAR(Turn(s.points[static_cast<std::size_t>(4 * r + 1)]), want[r], 1e-9) << r;
+  for (int r = 0; r <= 5; ++r)
+    EXPECT_NEAR(Turn(s.points[static_cast<std::size_t>(4 * r + 1)]), want[r], 1e-9) << r;
   // The closing strip joins ring 4 to ring 0, 80 degrees on.
   EXPECT_EQ(s.facets[12], (FacetSpec{1, 2, 18, 0, 0, 3, 12, 7}));
 }
@@ -177,7 +177,10 @@ TEST(Revolve, PyramidCornersAndKegelAsFrustumWithoutTop) {
 TEST(Revolve, DiscStripOrder) {
   const Shape s = Disc(10, 50, 1, 10);
   // Per strip: inner wall, top ring, outer wall, bottom ring.
-  auto radius = [&](int v) { return std::hypot(s.points[static_cast<std::size_t>(v - 1)].x, s.points[static_cast<std::size_t>(v - 1)].y); };
+  auto radius = [&](int v) {
+    return std::hypot(s.points[static_cast<std::size_t>(v - 1)].x,
+                      s.points[static_cast<std::size_t>(v - 1)].y);
+  };
   auto z = [&](int v) { return s.points[static_cast<std::size_t>(v - 1)].z; };
   for (int strip : {0, 35}) {
     const FacetSpec* f = &s.facets[static_cast<std::size_t>(4 * strip)];
@@ -200,18 +203,18 @@ TEST(Revolve, RefusalsOfSteps) {
       {12, 18, 12, 0, ""},
       {12, 0.0, 12, 0, kStepTooSmall},
       {12, -0.0, 12, 0, kStepTooSmall},
-      {1, 0.005, 1, 0, kStepTooSmall},     // 72000 steps would wrap a 16-bit count
+      {1, 0.005, 1, 0, kStepTooSmall},  // 72000 steps would wrap a 16-bit count
       {1, -0.005, 1, 0, kStepTooSmall},
-      {1, 360.0 / 16379.5, 1, 0, ""},      // 16380 points, the most a body holds
+      {1, 360.0 / 16379.5, 1, 0, ""},  // 16380 points, the most a body holds
       {1, 360.0 / 16380.5, 1, 0, kTooManyPoints},
-      {12, 0.2, 12, 0, kTooManyPoints},    // 1800 rings of 12
+      {12, 0.2, 12, 0, kTooManyPoints},  // 1800 rings of 12
       {4, 10, 16380 - 4 * 36 + 1, 0, kTooManyPoints},
       {4, 10, 4, 16380 - 107, kTooManyPoints},  // 108 facets on an open profile
       {4, 10, 4, 16380 - 108, ""},
       {12, nan, 12, 0, kNotFinite},
       {12, inf, 12, 0, kNotFinite},
       {12, 18, 11, 0, kNoProfile},
-      {0, 18, 0, 0, ""},                   // nothing to turn
+      {0, 18, 0, 0, ""},  // nothing to turn
       {-3, 0.0, 0, 0, ""},
       {12, 400, 12, 0, ""},
       {12, -10, 12, 0, ""},
@@ -227,7 +230,8 @@ TEST(Revolve, ProfilesOfTheCatalogue) {
   const std::vector<Vector3> frustum = FrustumProfilePoints(50, 25, 100);
   EXPECT_EQ(frustum, (std::vector<Vector3>{{0, 0, 100}, {25, 0, 100}, {50, 0, 0}, {0, 0, 0}}));
   EXPECT_EQ(FrustumProfilePoints(50, 0, 100), (std::vector<Vector3>{{0, 0, 100}, {50, 0, 0}, {0, 0, 0}}));
-  EXPECT_EQ(DiscProfilePoints(10, 50, 1), (std::vector<Vector3>{{10, 0, 0}, {10, 0, 1}, {50, 0, 1}, {50, 0, 0}}));
+  EXPECT_EQ(DiscProfilePoints(10, 50, 1),
+            (std::vector<Vector3>{{10, 0, 0}, {10, 0, 1}, {50, 0, 1}, {50, 0, 0}}));
   const std::vector<Vector3> torus = TorusProfilePoints(4, 30, 100);
   ASSERT_EQ(torus.size(), 4u);
   EXPECT_NEAR(torus[0].x, 100, 1e-9);  // -90 degrees: straight below the tube's centre

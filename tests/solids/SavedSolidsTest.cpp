@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "SolidFixture.h"
 #include "core3d/DatFile.h"
@@ -25,9 +27,8 @@ TEST_F(SavedSolids, SphereAndTorusComeBackWithinTwoDecimals) {
     core3d::Body* body;
     int points, facets;
   };
-  const Case cases[] = {{"kugel.dat", &sphere, 252, 220},
-                        {"torus.dat", &torus, 252, 240},
-                        {"dodeka.dat", &dodekaeder, 20, 12}};
+  const Case cases[] = {
+      {"kugel.dat", &sphere, 252, 220}, {"torus.dat", &torus, 252, 240}, {"dodeka.dat", &dodekaeder, 20, 12}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     c.body->SaveDat(c.file);
@@ -50,6 +51,23 @@ TEST_F(SavedSolids, SphereAndTorusComeBackWithinTwoDecimals) {
     again.LoadDat("again.dat");
     EXPECT_EQ(ShapeOf(again).points, got.points);
   }
+}
+
+TEST_F(SavedSolids, TheBoxFileOfTheCatalogue) {
+  Box box(100, 100, 100, 1);
+  box.SaveDat("box.dat");
+  std::ifstream in("BOX.DAT", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  std::istringstream lines(bytes.str());
+  std::vector<std::string> all;
+  for (std::string line; std::getline(lines, line);) all.push_back(line);
+  ASSERT_EQ(all.size(), 14u);
+  EXPECT_EQ(all[0], "  -50.00  -50.00  -50.00 >   Punkt 1\r");
+  EXPECT_EQ(all[7], "   50.00  -50.00   50.00 #   Punkt 8\r");
+  EXPECT_EQ(all[8], "  4 3 2 1 0 4 1 2 >          Facette 1\r");
+  EXPECT_EQ(all[13], "  6 7 8 5 0 4 1 5 #          Facette 6\r");
+  EXPECT_EQ(bytes.str().back(), '\n');
 }
 
 TEST_F(SavedSolids, TwoFilesIntoOneBody) {
