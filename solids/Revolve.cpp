@@ -33,7 +33,7 @@ std::vector<FacetSpec> RevolvePoints(std::vector<Vector3>& points, int ecken, in
                                      Profile profile) {
   std::vector<FacetSpec> facets;
   const int e = ecken;
-  if (e <= 0) return facets;
+  if (e <= 0 || static_cast<std::size_t>(e) > points.size()) return facets;
   const int steps = StepCount(alpha);
   if (steps <= 0) return facets;
   points.reserve(points.size() + static_cast<std::size_t>(steps) * static_cast<std::size_t>(e));

@@ -3,6 +3,7 @@
 // points, facets of 1 to 5 vertices that all address points of the body,
 // no more than a body holds. What loaded without an error saves and loads
 // back to the same counts.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -18,6 +19,14 @@
 #include "platform/dos/Files.h"
 
 namespace {
+
+char scratch[] = "/tmp/loaddat-fuzz-XXXXXX";
+
+void RemoveScratch() {
+  for (const char* name : {"FUZZ.DAT", "AGAIN.DAT", "AGAIN.$$$"})
+    std::remove((std::string(scratch) + "/" + name).c_str());
+  rmdir(scratch);
+}
 
 void Check(core3d::Body& body) {
   const int points = body.GetPoints().Count();
@@ -41,8 +50,10 @@ bool Small(core3d::Body& body) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("TARNO_VIDEO", "headless", 1);
-  char dir[] = "/tmp/loaddat-fuzz-XXXXXX";
-  if (mkdtemp(dir) == nullptr || chdir(dir) != 0) std::abort();
+  // The object files live in a scratch directory, entered for each input
+  // only: libFuzzer reads and writes its corpus by relative paths.
+  if (mkdtemp(scratch) == nullptr) std::abort();
+  std::atexit(RemoveScratch);
   g2d::WorldGraphInit();
   g2d::GraphWinInit();
   core3d::InitGraphics("c:\\tp\\bgi", nullptr);
@@ -50,6 +61,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const int home = open(".", O_RDONLY | O_DIRECTORY);
+  if (home < 0 || chdir(scratch) != 0) std::abort();
   if (FILE* f = std::fopen("FUZZ.DAT", "wb")) {
     if (size > 0) std::fwrite(data, 1, size, f);
     std::fclose(f);
@@ -65,5 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (again.GetPoints().Count() != body.GetPoints().Count() || again.Facets.Count() != body.Facets.Count())
       std::abort();
   }
+  if (fchdir(home) != 0) std::abort();
+  close(home);
   return 0;
 }
