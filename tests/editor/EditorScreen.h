@@ -118,7 +118,8 @@ inline bool ShowsText(const std::string& text, double wx, double wy, int vert = 
                       int horiz = bgi::LeftText) {
   const Spot at = ScreenSpot(wx, wy);
   const int x1 = at.x - 3, x2 = at.x + 8 * static_cast<int>(text.size()) + 2;
-  const int y1 = at.y - 11, y2 = at.y + 11;
+  // Rows of the text and two more each way, clear of text a line away.
+  const int y1 = vert == bgi::BottomText ? at.y - 10 : at.y - 2, y2 = y1 + 12;
   const std::string shown = WhiteMask(x1, y1, x2, y2);
 
   bgi::TextSettingsType saved;
