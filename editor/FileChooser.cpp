@@ -35,7 +35,8 @@ bool Listable(const std::string& name) {
 // returns false.
 template <class Take>
 void ForEachFile(std::string_view ext, Take&& take) {
-  const std::string pattern = "*" + std::string(ext);
+  std::string pattern(1, '*');
+  pattern += ext;
   dos::SearchRec rec;
   for (int rc = dos::FindFirst(pattern, dos::kArchive, rec); rc == dos::kOk; rc = dos::FindNext(rec)) {
     if (Listable(rec.name) && !take(rec.name)) return;
