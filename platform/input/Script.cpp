@@ -273,11 +273,6 @@ std::uint64_t ClockMs() { return input::ClockMs(); }
 
 bool Step() {
   State& s = S();
-  if (s.held && s.held_seen) {
-    input::Mouse().buttons &= static_cast<std::uint8_t>(~s.held);
-    s.held = 0;
-    return true;
-  }
   while (s.next < s.events.size()) {
     const Event& event = s.events[s.next];
     if (event.kind == Kind::Shot) {
@@ -285,27 +280,32 @@ bool Step() {
       TakeShot(event.text);
       continue;
     }
-    if (event.kind == Kind::Idle) {
-      if (!s.in_idle) {
-        s.in_idle = true;
-        s.idle_left = event.count;
-      }
-      if (s.idle_left == 0) {
-        s.in_idle = false;
-        ++s.next;
-        continue;
-      }
-      if (--s.idle_left == 0) {
-        s.in_idle = false;
-        ++s.next;
-      }
-      return true;
+    if (event.kind != Kind::Idle) break;
+    if (!s.in_idle) {
+      s.in_idle = true;
+      s.idle_left = event.count;
     }
-    ++s.next;
-    HandOver(event);
+    if (s.idle_left == 0) {
+      s.in_idle = false;
+      ++s.next;
+      continue;
+    }
+    // An idle wait hands over nothing, not even the release of a click:
+    // `click` then `idle 1` keeps the button down for a second read.
+    if (--s.idle_left == 0) {
+      s.in_idle = false;
+      ++s.next;
+    }
     return true;
   }
-  return false;
+  if (s.held && s.held_seen) {
+    input::Mouse().buttons &= static_cast<std::uint8_t>(~s.held);
+    s.held = 0;
+    return true;
+  }
+  if (s.next == s.events.size()) return false;
+  HandOver(s.events[s.next++]);
+  return true;
 }
 
 void NoteMouseRead(std::uint8_t buttons) {

@@ -136,6 +136,17 @@ TEST_F(ScriptTest, AClickAtAMouseReadIsSeenByThatRead) {
   EXPECT_EQ(MouseState().bx, 0);
 }
 
+TEST_F(ScriptTest, AnIdleAfterAClickKeepsItsButtonDownForASecondRead) {
+  // A cross-hair reads the button once to leave its waiting phase and once
+  // more to end the pick.
+  Load("click left\nidle 1\nkey a\n");
+  EXPECT_EQ(MouseState().bx, 1);
+  EXPECT_EQ(MouseState().bx, 1);
+  EXPECT_EQ(MouseState().bx, 0);
+  EXPECT_FALSE(crt::KeyPressed());
+  EXPECT_EQ(crt::ReadKey(), 'a');
+}
+
 TEST_F(ScriptTest, IdleLetsWaitsPassWithNothingHandedOver) {
   Load("idle 3\nkey a\nidle 0\nkey b\n");
   EXPECT_EQ(script::Remaining(), 5u);
