@@ -1,6 +1,7 @@
 // The smoke program end to end: headless by script with a PNG shot, by
 // piped keys, and in a real window on a virtual X screen when there is one.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -152,30 +153,17 @@ class VirtualScreen {
  public:
   VirtualScreen() {
     XSetErrorHandler(CountXError);
-    int ready[2];
-    if (pipe(ready) != 0) return;
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      close(ready[0]);
-      std::string fd = std::to_string(ready[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "2048x1536x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
+    // A display number of our own: another test's server may hold one, so
+    // the screen's height carries a tag that tells ours from theirs.
+    for (int attempt = 0; attempt < 20 && !display_; ++attempt) {
+      int number = 100 + static_cast<int>((getpid() * 7 + attempt * 131) % 800);
+      int height = 1536 + static_cast<int>((getpid() + attempt) % 256);
+      if (!Launch(number, height)) Stop();
     }
-    close(ready[1]);
-    char number[16] = {};
-    ssize_t got = read(ready[0], number, sizeof number - 1);  // written once the server listens
-    close(ready[0]);
-    if (got > 0) name_ = ":" + std::to_string(std::strtol(number, nullptr, 10));
-    if (!name_.empty()) display_ = XOpenDisplay(name_.c_str());
   }
   ~VirtualScreen() {
     if (display_) XCloseDisplay(display_);
-    if (pid_ > 0) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
+    Stop();
   }
   Display* display() const { return display_; }
   const std::string& name() const { return name_; }
@@ -228,6 +216,45 @@ class VirtualScreen {
   }
 
  private:
+  bool Launch(int number, int height) {
+    std::string name = ":" + std::to_string(number);
+    std::string screen = "2048x" + std::to_string(height) + "x24";
+    pid_ = fork();
+    if (pid_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      int quiet = open("/dev/null", O_WRONLY);
+      dup2(quiet, STDERR_FILENO);
+      execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    for (int tries = 0; tries < 500; ++tries) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {  // the number was taken
+        pid_ = -1;
+        return false;
+      }
+      if (Display* display = XOpenDisplay(name.c_str())) {
+        if (DisplayHeight(display, DefaultScreen(display)) == height) {
+          display_ = display;
+          name_ = name;
+          return true;
+        }
+        XCloseDisplay(display);  // another test's server
+        return false;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+
+  void Stop() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+    pid_ = -1;
+  }
+
   Window Search(Window parent, const std::string& title) {
     Window root, up, *children = nullptr;
     unsigned count = 0;
@@ -298,6 +325,9 @@ TEST(SmokeWindow, ShowsThePictureScaledWhileItWaitsAndEndsOnTheCloseButton) {
   bool shown = false;
   Picture seen;
   for (int tries = 0; tries < 200 && !shown; ++tries) {
+    // SDL may replace its first window by one that suits its renderer:
+    // look for the window anew each time.
+    if (Window now = screen.Find("smoke", std::chrono::seconds(1))) window = now;
     seen = screen.Grab(window);
     shown = ShowsExpectedPicture(seen);
     if (!shown) std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -320,16 +350,19 @@ TEST(SmokeWindow, AScriptRunsInTheWindowAsHeadlessAndThenHandsOverToTheUser) {
     EXPECT_EQ(run.result.exit_code, 0) << run.result.err;
     ExpectPicture(Shot(run.options.dir), "smoke-window-script");
   }
-  // A script that runs out in a window leaves the program to the user.
-  WindowRun run(screen, "shot smoke.png\n");
-  Window window = screen.Find("smoke", std::chrono::seconds(60));
-  ASSERT_NE(window, 0u) << run.result.err;
+  // A script that runs out in a window leaves the program to the user. A
+  // screen of its own, where no window of the first run can linger.
+  VirtualScreen second;
+  ASSERT_NE(second.display(), nullptr) << "Xvfb did not start";
+  WindowRun run(second, "shot smoke.png\n");
   for (int tries = 0; tries < 600 && !fs::exists(Shot(run.options.dir)); ++tries) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  Window window = second.Find("smoke", std::chrono::seconds(60));
+  ASSERT_NE(window, 0u) << run.result.err;
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   EXPECT_FALSE(run.done) << run.result.err;
-  screen.Close(window);
+  second.Close(second.Find("smoke", std::chrono::seconds(1)));
   run.Join();
   EXPECT_EQ(run.result.exit_code, 0) << run.result.err;
 }
