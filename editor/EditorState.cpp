@@ -6,6 +6,12 @@
 namespace editor {
 
 EditorSettings settings;
+ObjectCollection ObjectList;
+std::optional<core3d::Scene> EditorScene;
+std::optional<solids::CSystem> EditorCSystem;
+g2d::TextWindow DialogWindow;
+Selection selection;
+core3d::Palette256 PicturePalette{};
 
 g2d::GraphWindow PictureWindow;
 g2d::GraphWindow LowerPanel;
@@ -46,6 +52,15 @@ void SetUpWindows() {
   MenuWindow.Init();
   MenuWindow.SetViewport(669, 20, 799, 599, true, 112);
   MenuWindow.Activate();
+}
+
+void ResetEditorState() {
+  selection = Selection{};
+  ObjectList.FreeAll();
+  EditorScene.reset();
+  EditorCSystem.reset();
+  settings = EditorSettings{};
+  PicturePalette = core3d::Palette256{};
 }
 
 void ClearDrawing(int colour) {

@@ -1,0 +1,17 @@
+#pragma once
+// Animate: the scene turned frame after frame by the steps of the Options
+// menu (objects, observer, lights) and drawn in the render mode, each frame
+// on the page not shown and then shown, until a key is pending or the
+// right mouse button alone is down. The turns stay. Gouraud and Phong are
+// refused. The key that stops it is left pending for the next pick.
+namespace editor {
+
+void Animate();
+
+// One frame of the scene by RenderMode (Wire, Hidden, Solid or Flat), the
+// light symbols and the axes when they are switched on. Unlike the main
+// loop's redraw: no notice, the objects' own outline colours, and Solid
+// unlit.
+void RenderFrame();
+
+}  // namespace editor

@@ -1,0 +1,146 @@
+#include "editor/Editor.h"
+
+#include <cstdint>
+
+#include "core3d/GraphicsStart.h"
+#include "editor/Animate.h"
+#include "editor/CrossHair.h"
+#include "editor/EditorMenus.h"
+#include "editor/EditorState.h"
+#include "editor/ObjectMenu.h"
+#include "editor/Redraw.h"
+#include "graphics2d/GraphList.h"
+#include "graphics2d/GraphWin.h"
+#include "graphics2d/HeapGuard.h"
+#include "graphics2d/Rounding.h"
+#include "graphics2d/StatusLine.h"
+#include "graphics2d/WorldGraph.h"
+#include "platform/Program.h"
+#include "platform/bgi/Graph.h"
+#include "platform/input/Mouse.h"
+#include "platform/video/VideoCard.h"
+
+namespace editor {
+
+namespace {
+
+// The driver layer's start: the mouse driver reset, its pointer to the
+// top-left corner, and the video mode read once.
+void DriverInit() {
+  mouse::Regs reset;
+  reset.ax = 0;
+  mouse::Int33(reset);
+  mouse::Regs position;
+  position.ax = 4;
+  mouse::Int33(position);
+  video::Regs mode;
+  mode.ax = 0x0F00;
+  video::Card().Int10(mode);
+}
+
+// The shade mode of each render mode: flat up to Flat, then Gouraud, Phong.
+constexpr std::uint8_t kShadeModes[] = {0, 0, 0, 0, 1, 2};
+
+}  // namespace
+
+void SetUpEditor() {
+  core3d::InitGraphics("c:\\tp\\bgi");
+  core3d::FlipPage();
+  g2d::ClearScreen();
+  core3d::ShowPage();
+  SetUpWindows();
+  SetUpMenus();
+  ObjectList.FreeAll();
+  EditorScene.emplace();
+  EditorScene->SetScreenCenter(0, 0);
+  EditorScene->SetLightPosition(settings.LightPos.Longitude, settings.LightPos.Latitude,
+                                settings.LightPos.Distance);
+  solids::DefaultCSystem(EditorCSystem);
+  EditorCSystem->SetScreenCenter(0, 0);
+}
+
+bool RunCommand(int command) {
+  using namespace main_menu;
+  using namespace view_menu;
+  switch (command) {
+    case kObject:
+      ObjectMenuLoop();
+      break;
+    case kEdit:
+    case kForm:
+      MainMenu.Draw();
+      ViewMenu.Draw();
+      ClearDrawing(15);
+      break;
+    case kWire:
+    case kHidden:
+    case kSolid:
+    case kFlat:
+    case kGouraud:
+    case kPhong:
+      ClearDrawing(15);
+      settings.RenderMode = static_cast<std::uint8_t>(command - kWire);
+      EditorScene->SetShadeMode(kShadeModes[settings.RenderMode]);
+      break;
+    case kAnimate:
+      Animate();
+      command = kFile;  // nothing is drawn after it
+      break;
+    case kCSystem:
+      settings.CSystemShown = !settings.CSystemShown;
+      if (!settings.CSystemShown) EditorCSystem->Hide();
+      break;
+    case k3DView:
+    case kYXView:
+    case kZXView:
+    case kZYView:
+      ClearDrawing(15);
+      break;
+    case kExit:
+      return false;
+    default:
+      break;
+  }
+
+  g2d::GraphList().DeleteAll();
+  g2d::ShowMessage("", g2d::kMessageClear);
+  if (command == kNoCommand || command == kFile) return true;
+  RebuildScene();
+  if (command != kCSystem) DrawScene();
+  ShowAxes();
+  return true;
+}
+
+void RunEditor() {
+  MainMenu.Draw();
+  ViewMenu.Draw();
+  for (;;) {
+    MenuWindow.Activate();
+    PlaceCursor(MainMenu.PickX, MainMenu.PickY, MainMenu.CursorColor, settings.CoordReadout != 0);
+    PickPoint(MainMenu.PickX, MainMenu.PickY);
+    int command = MainMenu.Hit();
+    if (command == kNoCommand) {
+      ViewMenu.PickX = MainMenu.PickX;
+      ViewMenu.PickY = MainMenu.PickY;
+      command = ViewMenu.Hit();
+    }
+    DrawingWindow.Activate();
+    if (!RunCommand(command)) return;
+  }
+}
+
+void EditorMain() {
+  g2d::SetHalves(g2d::Halves::ToEven);
+  platform::Start("tarno");
+  g2d::WorldGraphInit();
+  g2d::HeapGuardInit();
+  DriverInit();
+  g2d::GraphWinInit();
+  SetUpEditor();
+  g2d::GraphList().DeleteAll();
+  RunEditor();
+  bgi::CloseGraph();
+  platform::Halt(0);
+}
+
+}  // namespace editor

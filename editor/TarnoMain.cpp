@@ -1,0 +1,4 @@
+// The editor Tarno.
+#include "editor/Editor.h"
+
+int main() { editor::EditorMain(); }
