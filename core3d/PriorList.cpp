@@ -76,12 +76,8 @@ void Scene::RefreshNearest(int from) {
 }
 
 bool Scene::InConflict(int i, int j) const {
-  const ConflictBox& a = boxes_[static_cast<std::size_t>(i)];
-  const ConflictBox& b = boxes_[static_cast<std::size_t>(j)];
-  // Depth ranges that interleave, screen rectangles that overlap.
-  if (!(a.max.z >= b.min.z + kTolerance)) return false;
-  if (!(a.min.x <= b.max.x - kTolerance && a.max.x >= b.min.x + kTolerance)) return false;
-  if (!(a.max.y >= b.min.y + kTolerance && a.min.y <= b.max.y - kTolerance)) return false;
+  // Depth ranges that interleave and screen rectangles that overlap come
+  // first: BoxesMeet.
   const Facet& fi = *Facets.At(i);
   const Facet& fj = *Facets.At(j);
   if (AllOnSide(fi, fj, Side::Behind)) return false;
@@ -89,6 +85,18 @@ bool Scene::InConflict(int i, int j) const {
   int count = 0;
   ClipPolygon pts;
   return Overlaps(fi, fj, View::Screen, count, pts) || Overlaps(fj, fi, View::Screen, count, pts);
+}
+
+int Scene::NextCandidate(int i, int j, int last) const {
+  const ConflictBox a = boxes_[static_cast<std::size_t>(i)];
+  for (; j <= last; ++j) {
+    // No facet from j on reaches behind the facet at i: the depth test
+    // fails for all of them.
+    if (!(a.max.z >= nearest_from_[static_cast<std::size_t>(j)] + kTolerance)) return last + 1;
+    const ConflictBox& b = boxes_[static_cast<std::size_t>(j)];
+    if (b.visible && b.pn != a.pn && BoxesMeet(a, b)) return j;
+  }
+  return j;
 }
 
 void Scene::PriorList() {
@@ -112,12 +120,10 @@ void Scene::ResolveConflicts(int a, int last) {
   for (int i = std::max(a, 0); i <= last - 1; ++i) {
     if (!boxes_[static_cast<std::size_t>(i)].visible) continue;
     for (int j = i + 1; j <= last; ++j) {
-      // No facet from j on reaches behind the facet at i: the depth test
-      // fails for all of them, so the rest of the row changes nothing.
-      if (!(boxes_[static_cast<std::size_t>(i)].max.z >= nearest_from_[static_cast<std::size_t>(j)] + kTolerance))
-        break;
-      const ConflictBox& bj = boxes_[static_cast<std::size_t>(j)];
-      if (!bj.visible || bj.pn == boxes_[static_cast<std::size_t>(i)].pn || !InConflict(i, j)) continue;
+      // Pairs that cannot conflict change nothing: they are passed over.
+      j = NextCandidate(i, j, last);
+      if (j > last) break;
+      if (!InConflict(i, j)) continue;
       if (SwapOnce(i, j)) {
         --j;  // the same position again, with the exchanged facets
         continue;

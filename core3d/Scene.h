@@ -86,7 +86,18 @@ class Scene : private detail::GraphListEmptied, public Body {
     bool visible = false;
   };
   static ConflictBox BoxOf(const Facet& f);
+  // The first tests of a conflict, on the boxes: a reaches nearer than the
+  // farthest point of b, and their screen rectangles overlap.
+  static bool BoxesMeet(const ConflictBox& a, const ConflictBox& b) {
+    constexpr Real kTolerance = 0.001;
+    return a.max.z >= b.min.z + kTolerance && a.min.x <= b.max.x - kTolerance && a.max.x >= b.min.x + kTolerance &&
+           a.max.y >= b.min.y + kTolerance && a.min.y <= b.max.y - kTolerance;
+  }
+  // The remaining tests (planes, outlines) of the boxes that meet at i, j.
   bool InConflict(int i, int j) const;
+  // The first position from j to last whose facet may conflict with the
+  // facet at i, or last + 1.
+  int NextCandidate(int i, int j, int last) const;
   // The boxes of every position, and below them the smallest near z of
   // the visible facets from each position on.
   void StartBoxes();

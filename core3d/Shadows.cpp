@@ -37,6 +37,42 @@ struct LightViewBox {
   static bool Apart(const LightViewBox& clipped, const LightViewBox& clipper);
 };
 
+// The margin Apart gives a clipper of this box against any box whose
+// coordinates stay within `extent`.
+Real WidestMargin(const LightViewBox& box, Real extent) {
+  const Real pair_extent = 2 * extent + 1.0;
+  const Real tolerance = kEdgeTolerance * 1.01 + 64 * DBL_EPSILON * pair_extent * pair_extent;
+  return box.reach_per_tolerance * tolerance + 64 * DBL_EPSILON * pair_extent;
+}
+
+// Light-view boxes of facets, widened by their widest margin, one array a
+// coordinate; pn of different bodies only meet.
+struct SweepBoxes {
+  std::vector<int> index, pn;
+  std::vector<Real> lo_x, hi_x, lo_y, hi_y;
+
+  void Clear() {
+    for (auto* v : {&index, &pn}) v->clear();
+    for (auto* v : {&lo_x, &hi_x, &lo_y, &hi_y}) v->clear();
+  }
+  void Add(int i, int body, const LightViewBox& box, Real extent) {
+    index.push_back(i);
+    pn.push_back(body);
+    const Real margin = box.valid ? WidestMargin(box, extent) : kUnbounded;
+    const bool finite = std::isfinite(margin) && std::isfinite(box.min_x) && std::isfinite(box.max_x) &&
+                        std::isfinite(box.min_y) && std::isfinite(box.max_y);
+    lo_x.push_back(finite ? box.min_x - margin : -kUnbounded);
+    hi_x.push_back(finite ? box.max_x + margin : kUnbounded);
+    lo_y.push_back(finite ? box.min_y - margin : -kUnbounded);
+    hi_y.push_back(finite ? box.max_y + margin : kUnbounded);
+  }
+  bool Meet(int a, int b) const {
+    const auto at = [](const std::vector<Real>& v, int k) { return v[static_cast<std::size_t>(k)]; };
+    return pn[static_cast<std::size_t>(a)] != pn[static_cast<std::size_t>(b)] && at(lo_x, a) <= at(hi_x, b) &&
+           at(lo_x, b) <= at(hi_x, a) && at(lo_y, a) <= at(hi_y, b) && at(lo_y, b) <= at(hi_y, a);
+  }
+};
+
 struct ShadowCaster {
   ShadedFacet* facet = nullptr;
   int pn = 0;
@@ -191,20 +227,32 @@ void Body::Shadows() {
     }
     casters.push_back(c);
   }
+  // The facets that face the light, in list order, each with its outline
+  // box widened by the most any clipper's tolerance can reach: pairs whose
+  // widened boxes do not meet are certainly apart.
+  Real extent = 0.0;
+  for (const ShadowCaster& c : casters)
+    if (c.faces_light && c.box.valid) extent = std::max(extent, c.box.extent);
+  static SweepBoxes boxes;
+  boxes.Clear();
   for (int i = 0; i < count; ++i) {
-    const ShadowCaster& a = casters[static_cast<std::size_t>(i)];
-    if (!a.faces_light) continue;
-    for (int j = i + 1; j < count; ++j) {
-      const ShadowCaster& b = casters[static_cast<std::size_t>(j)];
-      if (!b.faces_light || b.pn == a.pn) continue;
+    const ShadowCaster& c = casters[static_cast<std::size_t>(i)];
+    if (c.faces_light) boxes.Add(i, c.pn, c.box, extent);
+  }
+  const int lit = static_cast<int>(boxes.index.size());
+  for (int a = 0; a < lit; ++a) {
+    const ShadowCaster& fa = casters[static_cast<std::size_t>(boxes.index[static_cast<std::size_t>(a)])];
+    for (int b = a + 1; b < lit; ++b) {
+      if (!boxes.Meet(a, b)) continue;
+      const ShadowCaster& fb = casters[static_cast<std::size_t>(boxes.index[static_cast<std::size_t>(b)])];
       int n = 0;
       ClipPolygon pts;
-      if (b.distance < a.distance) {
-        if (!LightViewBox::Apart(a.box, b.box) && Overlaps(*a.facet, *b.facet, View::Light, n, pts))
-          a.facet->CastShadow(n, pts, light);
-      } else if (a.distance != -1.0 && b.distance != -1.0) {
-        if (!LightViewBox::Apart(b.box, a.box) && Overlaps(*b.facet, *a.facet, View::Light, n, pts))
-          b.facet->CastShadow(n, pts, light);
+      if (fb.distance < fa.distance) {
+        if (!LightViewBox::Apart(fa.box, fb.box) && Overlaps(*fa.facet, *fb.facet, View::Light, n, pts))
+          fa.facet->CastShadow(n, pts, light);
+      } else if (fa.distance != -1.0 && fb.distance != -1.0) {
+        if (!LightViewBox::Apart(fb.box, fa.box) && Overlaps(*fb.facet, *fa.facet, View::Light, n, pts))
+          fb.facet->CastShadow(n, pts, light);
       }
     }
   }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "BodyFixture.h"
 
@@ -216,6 +217,30 @@ TEST_F(PriorListTest, ACutThroughACornerGivesBothHalvesThatCorner) {
   EXPECT_NEAR(ScreenArea(h1) + ScreenArea(h2), area, 1e-6 * std::fabs(area));
 }
 
+TEST_F(PriorListTest, ASplitThatWouldOverfillAListAddsNothingAndSaysSo) {
+  for (bool facets_full : {false, true}) {
+    Scene scene;
+    Body a, b;
+    BuildCross(a, b);
+    scene.CollectAll();
+    ProjectFromAbove(scene);
+    if (facets_full) {
+      while (!scene.Facets.Full()) scene.AddFacet(1, 2, 3, 0, 0, 3, 9, 2);
+    } else {
+      // Room for fewer points than the two halves need.
+      while (scene.ProjectedPoints.Count() < tv::kMaxCollectionSize - 6) scene.AddProjectedPoint(0, 0, 0);
+    }
+    const int facets = scene.Facets.Count(), points = scene.ProjectedPoints.Count();
+    Facet* f = scene.Facets.At(0);
+    ClearStatus();
+    EXPECT_FALSE(scene.SplitFacet(f, scene.Facets.At(1)));
+    EXPECT_TRUE(StatusShows(kNoRoomForFacet));
+    EXPECT_EQ(scene.Facets.Count(), facets);
+    EXPECT_EQ(scene.ProjectedPoints.Count(), points);
+    EXPECT_EQ(scene.Facets.At(0), f);
+  }
+}
+
 TEST_F(PriorListTest, APiercedCubeEndsWithEveryVertexAddressingAProjectedPoint) {
   for (int depth : {0, 1, 20, 1000}) {
     RekDepth = depth;
@@ -284,6 +309,116 @@ TEST_F(PriorListTest, MergingAfterASplitKeepsEveryFacetOnItsOwnPoints) {
   for (const auto& v : {first, second})
     EXPECT_TRUE(v == (std::array{1, 2, 3, 4, 0}) || v == (std::array{5, 6, 7, 8, 0}));
   EXPECT_EQ(VerticesOf(*scene.Facets.At(2)), (std::array{9, 10, 11, 12, 0}));
+}
+
+// PriorList's scan as it reads, pair by pair, for comparing with the pass.
+class LiteralScan {
+ public:
+  LiteralScan(Scene& scene, int rek_depth) : scene_(scene), rek_depth_(rek_depth) {}
+  void Run() {
+    scene_.CullBackFaces();
+    scene_.SortFacets();
+    split_count_ = 1;
+    Resolve(PriorStart, scene_.Facets.Count() - 1);
+  }
+
+ private:
+  void Resolve(int a, int last) {
+    for (int i = a; i <= last - 1; ++i) {
+      if (!scene_.Facets.At(i)->Visible) continue;
+      for (int j = i + 1; j <= last; ++j) {
+        Facet* fi = scene_.Facets.At(i);
+        Facet* fj = scene_.Facets.At(j);
+        if (!(fj->Visible && fj->pn != fi->pn && Conflict(*fi, *fj))) continue;
+        if (scene_.SwapOnce(i, j)) {
+          --j;
+          continue;
+        }
+        scene_.SplitFacet(fi, fj);
+        ++split_count_;
+        if (split_count_ <= rek_depth_) Resolve(i, scene_.Facets.Count() - 1);
+      }
+    }
+  }
+  static bool OnSide(const Facet& x, const Facet& y, bool behind) {
+    Vector3 n, p0;
+    Real d = 0;
+    y.ProjectedPlane(n, d);
+    Normalize(n);
+    y.VertexOf(y.ProjectedPoints, 1, p0);
+    for (int k = 1; k <= x.n; ++k) {
+      Vector3 p;
+      x.VertexOf(x.ProjectedPoints, k, p);
+      Vector3 u = VecSub(p0, p);
+      Normalize(u);
+      const Real c = Dot(n, u);
+      if (behind ? !(c > -0.001) : !(c < 0.001)) return false;
+    }
+    return true;
+  }
+  static bool Conflict(const Facet& fi, const Facet& fj) {
+    Vector3 min_i, max_i, min_j, max_j;
+    fi.ProjectedExtent(min_i, max_i);
+    fj.ProjectedExtent(min_j, max_j);
+    if (!(max_i.z >= min_j.z + 0.001)) return false;
+    if (!(min_i.x <= max_j.x - 0.001 && max_i.x >= min_j.x + 0.001)) return false;
+    if (!(max_i.y >= min_j.y + 0.001 && min_i.y <= max_j.y - 0.001)) return false;
+    if (OnSide(fi, fj, true)) return false;
+    if (OnSide(fj, fi, false)) return false;
+    int count = 0;
+    ClipPolygon pts;
+    return Overlaps(fi, fj, View::Screen, count, pts) || Overlaps(fj, fi, View::Screen, count, pts);
+  }
+
+  Scene& scene_;
+  int rek_depth_;
+  int split_count_ = 1;
+};
+
+TEST_F(PriorListTest, ThePassSwapsAndSplitsExactlyAsTheScanPairByPair) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<Real> u(-1, 1);
+  for (int depth : {0, 3, 20, 64}) {
+    std::vector<std::unique_ptr<Body>> bodies;
+    for (int k = 0; k < 6; ++k) {
+      auto body = std::make_unique<Body>();
+      for (int f = 0; f < 16; ++f) {
+        const Vector3 c{80 * u(random), 80 * u(random), 60 * u(random)};
+        const Real size = 40 + 30 * u(random);
+        const Vector3 tilt{u(random), u(random), 0};
+        const auto at = [&](Real x, Real y) { return Vector3{c.x + x, c.y + y, c.z + tilt.x * x + tilt.y * y}; };
+        if (f % 3 == 0)
+          AddPolygon(*body, {at(-size, 0), at(0, size), at(size, 0)}, k + 1, 2 + k);
+        else
+          AddPolygon(*body, {at(-size, size), at(size, size), at(size, -size), at(-size, -size)}, k + 1, 2 + k);
+      }
+      bodies.push_back(std::move(body));
+    }
+    AddCube(*bodies[0], 50, 1, 2);
+    RekDepth = depth;
+    std::vector<std::vector<Real>> pictures[2];
+    for (int way = 0; way < 2; ++way) {
+      Scene scene;
+      for (auto& b : bodies) scene.Merge(b.get());
+      scene.Project(-50, 40, 2000);
+      if (way == 0)
+        scene.PriorList();
+      else
+        LiteralScan(scene, depth).Run();
+      for (const Facet* f : scene.Facets) {
+        std::vector<Real> entry{Real(f->pn), Real(f->n), Real(f->Visible), Real(f->SwapMark)};
+        for (int k = 1; k <= f->n; ++k) {
+          const Vector3 p = scene.ProjectedPoints.At(f->Vertex(k) - 1)->GetXYZ();
+          entry.insert(entry.end(), {p.x, p.y, p.z});
+        }
+        pictures[way].push_back(entry);
+      }
+      EXPECT_TRUE(IndicesValid(scene));
+    }
+    SCOPED_TRACE(depth);
+    EXPECT_GT(pictures[0].size(), 100u);  // it split
+    EXPECT_EQ(pictures[0], pictures[1]);
+  }
 }
 
 }  // namespace
