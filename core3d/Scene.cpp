@@ -41,6 +41,8 @@ void Scene::ForgetPoints() {
 }
 
 bool Scene::AddPoint(Real x, Real y, Real z) {
+  // After the shadow points it would be counted as one of them.
+  ClearShadows();
   if (!Body::AddPoint(x, y, z)) return false;
   made_points_.push_back(Points.At(Points.Count() - 1));
   return true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <random>
 
 #include "BodyFixture.h"
@@ -242,7 +243,8 @@ TEST_F(PriorListTest, ASplitThatWouldOverfillAListAddsNothingAndSaysSo) {
 }
 
 TEST_F(PriorListTest, APiercedCubeEndsWithEveryVertexAddressingAProjectedPoint) {
-  for (int depth : {0, 1, 20, 1000}) {
+  std::map<int, int> facets_after;
+  for (int depth : {-5, 0, 1, 20, 64, 1000}) {
     RekDepth = depth;
     Scene scene;
     Body cube, rod, slab;
@@ -258,12 +260,17 @@ TEST_F(PriorListTest, APiercedCubeEndsWithEveryVertexAddressingAProjectedPoint) 
     SCOPED_TRACE(depth);
     EXPECT_GT(scene.Facets.Count(), 24);  // split
     EXPECT_LE(scene.Facets.Count(), tv::kMaxCollectionSize);
+    facets_after[depth] = scene.Facets.Count();
     EXPECT_TRUE(IndicesValid(scene));
     scene.SetShadeMode(2);
     scene.CShade();
     scene.FillShow();
     EXPECT_TRUE(StatusEmpty());
   }
+  // The bound is held to 0 .. 64.
+  EXPECT_EQ(facets_after[-5], facets_after[0]);
+  EXPECT_EQ(facets_after[1000], facets_after[64]);
+  EXPECT_LT(facets_after[0], facets_after[64]);
 }
 
 TEST_F(PriorListTest, ANewProjectionPutsTheSplitFacetsBack) {

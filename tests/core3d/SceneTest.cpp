@@ -154,6 +154,38 @@ TEST_F(SceneTest, MergeAfterShadowsFreesTheShadowsFirst) {
   for (const Facet* f : scene.Facets) EXPECT_EQ(dynamic_cast<const ShadedFacet*>(f)->ShadowList.Count(), 0);
 }
 
+TEST_F(SceneTest, ABodysOwnShadowPointsStayOutOfTheScene) {
+  // They are the body's to free at its next shadow pass.
+  Body pair;
+  pair.SetLightPosition(0, 0, 1000);
+  AddSquareUp(pair, 0, 0, 50, 20, 1, 2);
+  AddSquareUp(pair, 0, 0, -50, 100, 2, 4);
+  pair.Shadows();
+  ASSERT_EQ(pair.Points.Count(), 12);
+  Scene scene;
+  scene.Merge(&pair);
+  EXPECT_EQ(scene.Points.Count(), 8);
+  EXPECT_EQ(scene.Facets.Count(), 2);
+  pair.Shadows();
+  scene.Project(0, 0, 2000);
+  EXPECT_EQ(scene.ProjectedPoints.Count(), 8);
+}
+
+TEST_F(SceneTest, ABodyThatWouldOverfillTheSceneIsRefusedWhole) {
+  Scene scene;
+  Body big, small;
+  for (int k = 0; k < tv::kMaxCollectionSize - 2; ++k) big.AddPoint(k, 0, 0);
+  big.AddFacet(1, 2, 3, 0, 0, 3, 1, 2);
+  AddSquareUp(small, 0, 0, 0, 10, 2, 4);
+  scene.Merge(&big);
+  ClearStatus();
+  scene.Merge(&small);
+  EXPECT_TRUE(StatusShows("Error -> Szene voll: hoechstens 16380 Punkte und Facetten !"));
+  EXPECT_EQ(scene.Points.Count(), tv::kMaxCollectionSize - 2);
+  EXPECT_EQ(scene.OwnPointCount, tv::kMaxCollectionSize - 2);
+  EXPECT_EQ(scene.Facets.Count(), 1);
+}
+
 TEST_F(SceneTest, ClearEmptiesEverythingButLightsAndMaterialAndStartsCountingAfresh) {
   Scene scene;
   Body cube;
@@ -185,8 +217,15 @@ TEST_F(SceneTest, DestroyingTheSceneLeavesTheBodiesTheirPoints) {
   AddCube(cube, 10);
   {
     Scene scene;
+    scene.SetLightPosition(0, 0, 1000);
+    Body plane;
+    AddSquareUp(plane, 0, 0, -100, 200, 2, 4);
     scene.Merge(&cube);
-    scene.AddPoint(1, 2, 3);
+    scene.Merge(&plane);
+    scene.Shadows();
+    ASSERT_GT(scene.Points.Count(), 12);
+    scene.AddPoint(1, 2, 3);  // a point of its own, after shadows
+    EXPECT_EQ(scene.Points.Count(), 13);
     scene.Shadows();
   }
   EXPECT_EQ(cube.Points.Count(), 8);
