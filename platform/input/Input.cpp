@@ -28,6 +28,7 @@ struct State {
   bool delayed = false;
   int empty_polls = 0;
   std::uint64_t poll_mark = 0;
+  std::uint64_t seen_start_change = 0;
   int idle_window_polls = 0;
   std::uint64_t window_mark = 0;
 };
@@ -145,7 +146,13 @@ bool KeyPollIsWait() {
     s.empty_polls = 0;
   }
   ++s.empty_polls;
-  bool wait = s.delayed || s.empty_polls >= kPollsPerWait;
+  // A page just shown with nothing drawn since is a finished frame: an
+  // animation that tests for a key once a frame waits there.
+  const video::VideoCard& card = video::Card();
+  const bool frame_shown = card.DisplayStartChange() != s.seen_start_change &&
+                           card.ChangeCount() == card.DisplayStartChange();
+  s.seen_start_change = card.DisplayStartChange();
+  bool wait = s.delayed || frame_shown || s.empty_polls >= kPollsPerWait;
   s.delayed = false;
   return wait;
 }
@@ -158,7 +165,10 @@ void NoteKeyFound() {
 std::uint64_t ClockMs() { return S().clock_ms; }
 void AdvanceClock(unsigned ms) { S().clock_ms += ms; }
 
-void ResetState() { S() = State{}; }
+void ResetState() {
+  S() = State{};
+  S().seen_start_change = video::Card().DisplayStartChange();  // no frame shown yet
+}
 
 bool GraphicsMode() { return !video::Card().Layout().text; }
 

@@ -139,7 +139,14 @@ class VideoCard {
   // What the display shows; set by mode sets and the display start.
   const ScanOut& Layout() const { return layout_; }
   void SetLayout(const ScanOut& layout) { layout_ = layout; NoteChange(); }
-  void SetDisplayStart(std::uint32_t start) { layout_.start = start; NoteChange(); }
+  void SetDisplayStart(std::uint32_t start) {
+    layout_.start = start;
+    NoteChange();
+    start_change_ = changes_;
+  }
+  // The change count right after the display start was last set: equal to
+  // ChangeCount() while nothing has been drawn since a page was shown.
+  std::uint64_t DisplayStartChange() const { return start_change_; }
   std::uint8_t BiosMode() const { return bios_mode_; }
 
   Chipset& GetChipset() { return *chipset_; }
@@ -166,6 +173,7 @@ class VideoCard {
   ScanOut layout_;
   std::uint8_t bios_mode_ = 3;
   std::uint64_t changes_ = 0;
+  std::uint64_t start_change_ = 0;
   std::unique_ptr<Chipset> chipset_;
 };
 

@@ -105,6 +105,23 @@ TEST_F(ScriptTest, AKeyTestAfterADelayIsAWait) {
   EXPECT_EQ(crt::ReadKey(), 'y');
 }
 
+TEST_F(ScriptTest, AKeyTestRightAfterAFrameIsShownIsAWait) {
+  Load("idle 1\nkey x\n");
+  video::VideoCard& card = video::Card();
+  card.NoteChange();
+  card.SetDisplayStart(0);  // a frame drawn, then shown
+  EXPECT_FALSE(crt::KeyPressed()) << "the idle wait passes";
+  EXPECT_EQ(script::Remaining(), 1u);
+  card.SetDisplayStart(512 * 1024);
+  card.NoteChange();  // shown, then drawn on: a render loop, not a wait
+  EXPECT_FALSE(crt::KeyPressed());
+  EXPECT_FALSE(crt::KeyPressed()) << "no new frame since the last test";
+  EXPECT_EQ(script::Remaining(), 1u);
+  card.SetDisplayStart(0);
+  EXPECT_TRUE(crt::KeyPressed());
+  EXPECT_EQ(crt::ReadKey(), 'x');
+}
+
 TEST_F(ScriptTest, DelayRunsAVirtualClockHeadless) {
   Load("");
   crt::Delay(250);
