@@ -235,9 +235,16 @@ TEST_F(TarnoTest, EachRenderModeDrawsTheBoxItsOwnWay) {
 
 // Shots while Animate runs, one a wait: each frame waits twice (the key
 // test, then the button test) and stays shown for both.
+std::string FrameName(int i) {
+  // Appended piece by piece: GCC 12's -Wrestrict misreads "f" + to_string(i).
+  std::string name = "f";
+  name += std::to_string(i);
+  name += ".png";
+  return name;
+}
 std::string FrameShots(int n) {
   std::string s;
-  for (int i = 1; i <= n; ++i) s += "shot f" + std::to_string(i) + ".png\nidle 1\n";
+  for (int i = 1; i <= n; ++i) s += "shot " + FrameName(i) + "\nidle 1\n";
   return s;
 }
 
@@ -247,7 +254,7 @@ TEST_F(TarnoTest, AnimateTurnsTheBoxFrameByFrameUntilAKey) {
       ShotAfter("after.png") + kExit);
   std::set<std::vector<std::uint32_t>> frames;
   for (int i = 1; i <= kShots; ++i) {
-    const Shot f = Take("f" + std::to_string(i) + ".png");
+    const Shot f = Take(FrameName(i));
     EXPECT_GT(f.Inside(15), 300) << "the box's outlines " << i;
     // "Abbruch mit rechter Maustaste ..." in colour 9.
     EXPECT_GT(f.StatusCount(9), 200) << i;
@@ -264,7 +271,7 @@ TEST_F(TarnoTest, AnimateStopsOnTheRightButtonNotTheLeftAndPageOneKeepsAFrame) {
   Run(MakeSolid(object_y::kBox, 4) + Button(main_y::kAnimate) + "idle 1\nclick left\n" + FrameShots(4) +
       "click right\n" + ShotAfter("after.png") + kExit);
   std::set<std::vector<std::uint32_t>> frames;
-  for (int i = 1; i <= 4; ++i) frames.insert(Take("f" + std::to_string(i) + ".png").Drawing());
+  for (int i = 1; i <= 4; ++i) frames.insert(Take(FrameName(i)).Drawing());
   EXPECT_GE(frames.size(), 2u) << "frames after the left click";
   const Shot after = Take("after.png");
   EXPECT_EQ(frames.count(after.Drawing()), 1u) << "page 1 shows a frame drawn before";
