@@ -47,8 +47,8 @@ void Apply(core3d::Body& body, Transform transform, const std::array<double, 3>&
 
 // Applies the transformation unless a coordinate would leave the range of
 // a Real: such a body could be neither drawn nor saved and read back, so
-// its points are put back as they were.
-void ApplyFinite(core3d::Body& body, Transform transform, const std::array<double, 3>& v) {
+// its points are put back as they were (false).
+bool ApplyFinite(core3d::Body& body, Transform transform, const std::array<double, 3>& v) {
   std::vector<core3d::Vector3> before;
   before.reserve(static_cast<std::size_t>(body.Points.Count()));
   for (const core3d::Point3D* p : body.Points) before.push_back(p->GetXYZ());
@@ -56,13 +56,13 @@ void ApplyFinite(core3d::Body& body, Transform transform, const std::array<doubl
   bool finite = true;
   for (const core3d::Point3D* p : body.Points)
     finite = finite && std::isfinite(p->X) && std::isfinite(p->Y) && std::isfinite(p->Z);
-  if (finite) return;
+  if (finite) return true;
   std::size_t i = 0;
   for (core3d::Point3D* p : body.Points) {
     const core3d::Vector3& b = before[i++];
     p->Init(b.x, b.y, b.z);
   }
-  g2d::ShowMessage(solids::kNotFinite, g2d::kMessageError);
+  return false;
 }
 
 void TransformDialog(const TransformDialogSpec& spec) {
@@ -78,9 +78,11 @@ void TransformDialog(const TransformDialogSpec& spec) {
     dialog.Close();
   }
   body->Project(settings.ObserverLongitude, settings.ObserverLatitude, settings.ObserverDistance);
-  ApplyFinite(*body, spec.transform, values);
+  const bool applied = ApplyFinite(*body, spec.transform, values);
   ClearDrawing(15);
   RedrawHidden();
+  // After the redraw, so that its messages do not hide the refusal.
+  if (!applied) g2d::ShowMessage(solids::kNotFinite, g2d::kMessageError);
 }
 
 }  // namespace

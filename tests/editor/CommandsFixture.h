@@ -26,6 +26,19 @@ class CommandsTest : public EditorScreenTest {
  protected:
   void SetUp() override {
     EditorScreenTest::SetUp();
+    StartEditor();
+  }
+  void TearDown() override {
+    editor::ResetEditorState();
+    if (!scratch_.empty()) {
+      std::filesystem::current_path(previous_);
+      std::filesystem::remove_all(scratch_);
+    }
+    EditorScreenTest::TearDown();
+  }
+
+  // The editor's state as its start leaves it; the screen stays open.
+  static void StartEditor() {
     editor::ResetEditorState();
     core3d::RekDepth = 20;
     core3d::ActivePage = 0;
@@ -44,14 +57,6 @@ class CommandsTest : public EditorScreenTest {
     editor::EditorCSystem->SetScreenCenter(0, 0);
     g2d::GraphList().DeleteAll();
     editor::DrawingWindow.Activate();
-  }
-  void TearDown() override {
-    editor::ResetEditorState();
-    if (!scratch_.empty()) {
-      std::filesystem::current_path(previous_);
-      std::filesystem::remove_all(scratch_);
-    }
-    EditorScreenTest::TearDown();
   }
 
   // A fresh directory as the current one, removed after the test.
@@ -112,6 +117,13 @@ class CommandsTest : public EditorScreenTest {
 // Typed text, then Enter, for one field; an empty text is Enter alone.
 inline std::string Field(const std::string& typed = "") {
   return (typed.empty() ? std::string() : "text " + typed + "\n") + "key Enter\n";
+}
+
+// Clears a field (its text may be longer than the field) and types into it.
+inline std::string Retype(const std::string& typed) {
+  std::string keys;
+  for (int i = 0; i < 8; ++i) keys += "key Del\n";
+  return keys + Field(typed);
 }
 
 }  // namespace editor_test

@@ -15,6 +15,7 @@ namespace {
 
 namespace ed = editor;
 using editor_test::Field;
+using editor_test::Retype;
 
 class EditCommandsTest : public editor_test::CommandsTest {
  protected:
@@ -202,13 +203,6 @@ TEST_F(EditCommandsTest, TriangulateAndInvertChangeOnlyTheSelectedObject) {
   ASSERT_EQ(after.size(), front.size());
   for (std::size_t i = 0; i < front.size(); ++i) EXPECT_NE(after[i], front[i]) << "facet " << i + 1;
   EXPECT_EQ(FrontFaces(*other).size(), 6u);
-}
-
-// Clears a field and types into it.
-std::string Retype(const std::string& typed) {
-  std::string keys;
-  for (int i = 0; i < 8; ++i) keys += "key Del\n";
-  return keys + Field(typed);
 }
 
 TEST_F(EditCommandsTest, PropertiesShowTheFirstFacetAndApplyToTheWholeObject) {
