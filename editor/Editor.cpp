@@ -5,9 +5,13 @@
 #include "core3d/GraphicsStart.h"
 #include "editor/Animate.h"
 #include "editor/CrossHair.h"
+#include "editor/EditCommands.h"
 #include "editor/EditorMenus.h"
 #include "editor/EditorState.h"
+#include "editor/FileCommands.h"
+#include "editor/FormCommands.h"
 #include "editor/ObjectMenu.h"
+#include "editor/OptionsCommands.h"
 #include "editor/Redraw.h"
 #include "graphics2d/GraphList.h"
 #include "graphics2d/GraphWin.h"
@@ -43,6 +47,21 @@ constexpr std::uint8_t kShadeModes[] = {0, 0, 0, 0, 1, 2};
 
 }  // namespace
 
+void SetPresetView(int command) {
+  using namespace view_menu;
+  switch (command) {
+    case k3DView: SetView(settings.View3D.Longitude, settings.View3D.Latitude); break;
+    case kYXView: SetView(-90, 0); break;
+    case kZXView: SetView(-90, 90); break;
+    case kZYView: SetView(0, 90); break;
+    default: break;
+  }
+}
+
+namespace {
+
+}  // namespace
+
 void SetUpEditor() {
   core3d::InitGraphics("c:\\tp\\bgi");
   core3d::FlipPage();
@@ -63,11 +82,21 @@ bool RunCommand(int command) {
   using namespace main_menu;
   using namespace view_menu;
   switch (command) {
+    case kFile:
+      if (FileMenuLoop()) {
+        command = 0;  // OpenDat was chosen: clear and redraw
+        ClearDrawing(15);
+      }
+      break;
     case kObject:
       ObjectMenuLoop();
       break;
     case kEdit:
     case kForm:
+      if (command == kEdit)
+        EditMenuLoop();
+      else
+        FormMenuLoop();
       MainMenu.Draw();
       ViewMenu.Draw();
       ClearDrawing(15);
@@ -82,6 +111,10 @@ bool RunCommand(int command) {
       settings.RenderMode = static_cast<std::uint8_t>(command - kWire);
       EditorScene->SetShadeMode(kShadeModes[settings.RenderMode]);
       break;
+    case kOptions:
+      OptionsMenuLoop();
+      SetView(settings.ObserverLongitude, settings.ObserverLatitude);
+      break;
     case kAnimate:
       Animate();
       command = kFile;  // nothing is drawn after it
@@ -95,9 +128,12 @@ bool RunCommand(int command) {
     case kZXView:
     case kZYView:
       ClearDrawing(15);
+      SetPresetView(command);
       break;
     case kExit:
-      return false;
+      if (ExitConfirm()) return false;
+      command = kNoCommand;
+      break;
     default:
       break;
   }

@@ -19,6 +19,10 @@ void RunEditor();
 // redraw after it; false when the command ends the program.
 bool RunCommand(int command);
 
+// SetView for a View menu command (3DVIEW, YXVIEW, ZXVIEW, ZYVIEW); other
+// commands change nothing.
+void SetPresetView(int command);
+
 // The program: the units' start in order, SetUpEditor, RunEditor, then the
 // graphics mode closed and exit code 0.
 [[noreturn]] void EditorMain();

@@ -6,9 +6,12 @@
 
 #include "editor/CrossHair.h"
 #include "editor/Dialog.h"
+#include "editor/EditCommands.h"
+#include "editor/Editor.h"
 #include "editor/EditorMenus.h"
 #include "editor/EditorState.h"
 #include "editor/FileChooser.h"
+#include "editor/FormCommands.h"
 #include "editor/Redraw.h"
 #include "graphics2d/GraphList.h"
 #include "solids/Disc.h"
@@ -259,6 +262,24 @@ void ObjectMenuLoop() {
           ClearDrawing(15);
           RedrawHidden();
         }
+        break;
+      case view_menu::k3DView:
+      case view_menu::kYXView:
+      case view_menu::kZXView:
+      case view_menu::kZYView:
+        SetPresetView(command);
+        break;
+      case om::kEdit:
+      case om::kForm:
+        if (command == om::kEdit)
+          EditMenuLoop();
+        else
+          FormMenuLoop();
+        ObjectMenu.Draw();
+        ViewMenu.Draw();
+        break;
+      case om::kNew:
+        NewScene();
         break;
       default:
         made = SolidDialog(command);

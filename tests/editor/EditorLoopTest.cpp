@@ -5,6 +5,7 @@
 #include "editor/EditorMenus.h"
 #include "editor/Redraw.h"
 #include "graphics2d/StatusLine.h"
+#include "platform/input/Script.h"
 #include "solids/Planes.h"
 
 namespace {
@@ -169,7 +170,26 @@ TEST_F(EditorLoopTest, AnimateIsFollowedByNoRedrawAndExitEndsTheLoop) {
   EXPECT_GT(Inside(4), 0);
   EXPECT_EQ(Inside(15), 0);
   EXPECT_EQ(StatusCount(0), 800 * 11) << "the frame's notice is cleared";
-  EXPECT_FALSE(editor::RunCommand(mm::kExit));
+  Script("key Enter\n");
+  EXPECT_FALSE(editor::RunCommand(mm::kExit)) << "the offered Yes";
+}
+
+TEST_F(EditorLoopTest, ExitDeclinedRunsNothingAndDrawsNothing) {
+  AddBox(100, 4);
+  ASSERT_TRUE(editor::RunCommand(mm::kHidden));
+  const std::vector<int> before = Drawing();
+  struct Case {
+    const char* typed;
+    bool ends;
+  } cases[] = {{"text N\n", false}, {"key Del\nkey Del\nkey Del\n", false}, {"text yup\n", true},
+               {"text Y\n", true}};
+  for (const Case& c : cases) {
+    Script(std::string(c.typed) + "key Enter\n");
+    EXPECT_EQ(editor::RunCommand(mm::kExit), !c.ends) << c.typed;
+    if (!c.ends) {
+      EXPECT_EQ(Drawing(), before) << c.typed;
+    }
+  }
 }
 
 TEST_F(EditorLoopTest, RedrawHiddenDrawsOverThePictureInTheObjectsColours) {
@@ -195,6 +215,74 @@ TEST_F(EditorLoopTest, WithoutTheCutModeTheRedrawCastsShadows) {
   editor::EditorScene->SetCutMode(0);
   ASSERT_TRUE(editor::RunCommand(mm::kFlat));
   EXPECT_NE(Drawing(), cut);
+}
+
+TEST_F(EditorLoopTest, LeavingTheFileMenuRedrawsOnlyAfterOpenDatEvenCancelled) {
+  AddBox(200, 4);
+  constexpr double kOpenDat = 221, kFileDone = 41;
+  const std::string cancel = editor_test::MousePick(DrawingSpot(55.75, -151.5));
+  const std::string done = editor_test::MousePick(MenuButton(kFileDone));
+  // Without OpenDat nothing is drawn: the junk stays.
+  ASSERT_TRUE(editor::RunCommand(mm::kHidden));
+  Junk();
+  Script(done);
+  ASSERT_TRUE(editor::RunCommand(mm::kFile));
+  EXPECT_GT(Inside(9), 0);
+  // OpenDat, its chooser cancelled: cleared and drawn again.
+  Script(editor_test::MousePick(MenuButton(kOpenDat)) + cancel + done);
+  ASSERT_TRUE(editor::RunCommand(mm::kFile));
+  EXPECT_EQ(script::Remaining(), 0u);
+  EXPECT_EQ(Inside(9), 0);
+  EXPECT_GT(Inside(15), 300) << "the box in Hidden";
+}
+
+TEST_F(EditorLoopTest, TheViewCommandsSetTheObserverAndRedraw) {
+  namespace vm = editor::view_menu;
+  // Three different lengths, so that every view shows another outline.
+  editor::TakeNewObject(new solids::Box(100, 200, 300, 1));
+  struct Case {
+    int command;
+    double longitude, latitude;
+  } cases[] = {{vm::kYXView, -90, 0}, {vm::kZXView, -90, 90}, {vm::kZYView, 0, 90}, {vm::k3DView, -45, 45}};
+  std::vector<std::vector<int>> pictures;
+  for (const Case& c : cases) {
+    editor::settings.ObserverDistance = 700;
+    Junk();
+    ASSERT_TRUE(editor::RunCommand(c.command));
+    EXPECT_EQ(editor::settings.ObserverLongitude, c.longitude) << c.command;
+    EXPECT_EQ(editor::settings.ObserverLatitude, c.latitude) << c.command;
+    EXPECT_EQ(editor::settings.ObserverDistance, 3000) << "the 3D view's distance";
+    EXPECT_EQ(Inside(9), 0);
+    EXPECT_GT(Inside(15), 100);
+    pictures.push_back(Drawing());
+  }
+  for (std::size_t i = 1; i < pictures.size(); ++i) EXPECT_NE(pictures[i], pictures[i - 1]);
+}
+
+TEST_F(EditorLoopTest, LeavingTheOptionsMenuSetsTheViewAndRedraws) {
+  AddBox(200, 4);
+  editor::settings.ObserverLongitude = 10;
+  editor::settings.ObserverDistance = 800;
+  editor::settings.LightPos = {30, 60, 5000};
+  Script(editor_test::MousePick(MenuButton(-265)));
+  ASSERT_TRUE(editor::RunCommand(mm::kOptions));
+  EXPECT_EQ(editor::settings.ObserverLongitude, 10) << "the direction kept";
+  EXPECT_EQ(editor::settings.ObserverDistance, 3000);
+  const core3d::LightSource* light = editor::EditorScene->Lights.At(0);
+  EXPECT_NEAR(light->Z, 5000 * std::cos(60 * M_PI / 180), 1e-6) << "light 0 at LightPos";
+  EXPECT_GT(Inside(15), 300);
+}
+
+TEST_F(EditorLoopTest, TheEditAndFormMenusAreFollowedByTheMainMenusAndARedraw) {
+  AddBox(200, 4);
+  for (int command : {mm::kEdit, mm::kForm}) {
+    Script(editor_test::MousePick(MenuButton(-265)));
+    ASSERT_TRUE(editor::RunCommand(command));
+    EXPECT_EQ(script::Remaining(), 0u);
+    // The main menu's File button is back in the column, the box drawn.
+    EXPECT_EQ(Pixel(MenuButton(275).x + 30, MenuButton(275).y), 120) << command;
+    EXPECT_GT(Inside(15), 300) << command;
+  }
 }
 
 }  // namespace

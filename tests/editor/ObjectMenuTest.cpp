@@ -207,4 +207,59 @@ TEST_F(ObjectMenuTest, TheAxesSwitchShowsOnlyTheAxesAndOffRedrawsTheOutlines) {
   EXPECT_FALSE(editor::settings.CSystemShown);
 }
 
+TEST_F(ObjectMenuTest, TheViewMenuHereSetsTheViewAndDrawsOutlinesAtOnce) {
+  AddBox(200, 4);
+  editor::settings.RenderMode = editor::render_mode::kPhong;
+  const std::string yx = editor_test::MousePick(MenuButton(-139 ));
+  Script(yx + "shot yx.png\n" + Pick(y::kDone));
+  editor_test::DistinctDac();
+  editor::ObjectMenuLoop();
+  EXPECT_EQ(editor::settings.ObserverLongitude, -90);
+  EXPECT_EQ(editor::settings.ObserverLatitude, 0);
+  editor_test::Shot shot;
+  ASSERT_TRUE(editor_test::ReadShot("yx.png", shot));
+  int box = 0, shades = 0;
+  for (int yy = 1; yy < 501; ++yy)
+    for (int x = 1; x < 668; ++x) {
+      box += shot.At(x, yy) == 4;
+      shades += shot.At(x, yy) >= 16;
+    }
+  EXPECT_GT(box, 100);
+  EXPECT_EQ(shades, 0);
+}
+
+TEST_F(ObjectMenuTest, NewEmptiesEverythingAndFreesALoadedObjectOnce) {
+  {
+    solids::Box saved(100, 50, 20, 1);
+    saved.SaveDat("BLOCK.DAT");
+  }
+  g2d::GraphList().DeleteAll();
+  const std::string ok = editor_test::MousePick(DrawingSpot(-31.75, -151.5));
+  Script(Pick(y::kFunction) + ok + Pick(y::kBox) + Enters(4) + Pick(-49) + "shot new.png\n" + Pick(y::kDone));
+  editor_test::DistinctDac();
+  editor::ObjectMenuLoop();
+  EXPECT_EQ(editor::ObjectList.Count(), 0);
+  EXPECT_EQ(editor::EditorScene->Facets.Count(), 0);
+  editor_test::Shot shot;
+  ASSERT_TRUE(editor_test::ReadShot("new.png", shot));
+  int lit = 0;
+  for (int yy = 1; yy < 501; ++yy)
+    for (int x = 1; x < 668; ++x) lit += shot.At(x, yy) != 0;
+  EXPECT_EQ(lit, 0) << "nothing drawn in that pass";
+}
+
+TEST_F(ObjectMenuTest, EditAndFormHereGiveBackTheObjectMenu) {
+  AddBox(200, 4);
+  for (double button : {-67.0, -85.0}) {
+    Script(Pick(button) + editor_test::MousePick(MenuButton(-265)) + "shot back.png\n" + Pick(y::kDone));
+    editor_test::DistinctDac();
+    editor::ObjectMenuLoop();
+    EXPECT_EQ(script::Remaining(), 0u);
+    editor_test::Shot shot;
+    ASSERT_TRUE(editor_test::ReadShot("back.png", shot));
+    const editor_test::Spot box_button = MenuButton(y::kBox);
+    EXPECT_EQ(shot.At(box_button.x + 30, box_button.y), 120) << "BOX is back " << button;
+  }
+}
+
 }  // namespace

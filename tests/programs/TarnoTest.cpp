@@ -45,7 +45,8 @@ namespace object_y {
 constexpr double kBox = 275, kCylinder = 77, kDone = -265;
 }
 
-const std::string kExit = Button(main_y::kExit);
+// EXIT, and its question answered with the offered "Yes".
+const std::string kExit = Button(main_y::kExit) + "key Enter\n";
 // A shot once the command's drawing is done: the Gouraud and Phong fills
 // test for a key before each facet, and the first test after the button's
 // flash is a wait; the idle spends it. Where there is no such wait the idle
@@ -290,6 +291,17 @@ TEST_F(TarnoTest, AnimateIsRefusedInGouraudAndPhong) {
     EXPECT_EQ(after.StatusCount(4), 0);
     Keep(refused, "tarno-refused");
   }
+}
+
+TEST_F(TarnoTest, ExitEndsTheProgramOnlyWhenTheAnswerBeginsWithY) {
+  // "N" typed over "Yes" gives "Nes": declined, and nothing is redrawn.
+  Run(MakeSolid(object_y::kBox, 4) + "shot before.png\n" + Button(main_y::kExit) + "shot question.png\n" +
+      "text N\nkey Enter\n" + ShotAfter("declined.png") + Button(main_y::kExit) + "text y\nkey Enter\n");
+  const Shot before = Take("before.png"), question = Take("question.png"), declined = Take("declined.png");
+  // The red question window in the middle of the drawing area.
+  EXPECT_GT(question.Count(4, 240, 215, 420, 280), 5000);
+  EXPECT_EQ(declined.Drawing(), before.Drawing()) << "the window is gone, no redraw";
+  Keep(question, "tarno-exit");
 }
 
 TEST_F(TarnoTest, APickBetweenButtonsDoesNothingAndTheAxesSwitchDrawsOnlyTheAxes) {
