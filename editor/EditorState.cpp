@@ -56,9 +56,10 @@ void SetUpWindows() {
 
 void ResetEditorState() {
   selection = Selection{};
-  ObjectList.FreeAll();
+  // The scene shares the objects' points: it goes first.
   EditorScene.reset();
   EditorCSystem.reset();
+  ObjectList.FreeAll();
   settings = EditorSettings{};
   PicturePalette = core3d::Palette256{};
 }
