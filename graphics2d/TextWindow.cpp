@@ -26,7 +26,8 @@ int ScreenLines() {
 
 bool TextWindowFits(int col1, int line1, int col2, int line2, int screen_cols, int screen_lines) {
   if (col2 < col1 || line2 < line1) return false;
-  const long long cells = static_cast<long long>(col2 - col1 + 1) * (line2 - line1 + 1);
+  // Widened first: bounds far apart must not overflow on their way to the test.
+  const long long cells = (static_cast<long long>(col2) - col1 + 1) * (static_cast<long long>(line2) - line1 + 1);
   return cells < kMaxTextWindowCells && col2 < screen_cols && col1 > 0 && line2 < screen_lines &&
          line1 > 0;
 }
@@ -210,7 +211,7 @@ void TextWindow::WriteText(std::string_view text) {
 }
 
 void TextWindow::ClearAhead(int n) {
-  if (n <= 0 || CurCol < 1 || n + CurCol - 1 > Width() || CurLine < 1 || CurLine > Height()) return;
+  if (n <= 0 || CurCol < 1 || n > Width() - CurCol + 1 || CurLine < 1 || CurLine > Height()) return;
   const bgi::PointType corner = CellCorner(CurCol, CurLine);
   ClearRect(corner.x, corner.y, corner.x + text_window.CellWidth * n - 1,
             corner.y + text_window.CellHeight - 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstdint>
 #include <string>
@@ -50,6 +51,9 @@ TEST(TextWindowSizeTest, AcceptsOnlyWindowsOfFewerThan1500CellsInsideTheScreen) 
   // 1499 cells in one line of a wide screen are accepted, 1500 are not.
   EXPECT_TRUE(g2d::TextWindowFits(1, 1, 1499, 1, 2000, 5));
   EXPECT_FALSE(g2d::TextWindowFits(1, 1, 1500, 1, 2000, 5));
+  // Bounds at the ends of the integer range are refused, not overflowed.
+  EXPECT_FALSE(g2d::TextWindowFits(INT_MIN + 5, 1, INT_MAX, 1, 83, 50));
+  EXPECT_FALSE(g2d::TextWindowFits(1, INT_MIN + 5, 2, INT_MAX, 83, 50));
 }
 
 class TextWindowTest : public text_test::TextScreenTest {};
@@ -220,6 +224,14 @@ TEST_F(TextWindowTest, ClearAheadAndClearTextLeaveTheBackgroundColour) {
   window.GotoXY(5, 1);
   window.ClearAhead(3);
   EXPECT_EQ(ScreenPixel(window.CellCorner(5, 1).x + 3, window.CellCorner(5, 1).y + 3), 2);
+
+  // However many cells are asked for, none outside the window are touched.
+  const std::vector<std::uint8_t> before = text_test::VideoMemory();
+  for (const int n : {INT_MAX, INT_MAX - 1, -1, INT_MIN}) {
+    window.GotoXY(3, 1);
+    window.ClearAhead(n);
+    ASSERT_EQ(text_test::VideoMemory(), before) << n;
+  }
 
   window.GotoXY(4, 2);
   window.ClearText();
