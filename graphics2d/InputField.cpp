@@ -1,12 +1,25 @@
 #include "graphics2d/InputField.h"
 
+#include <algorithm>
+
 #include "graphics2d/LineEditor.h"
 #include "graphics2d/NumberText.h"
 
 namespace g2d {
 
+namespace {
+
+// Place and width are bytes: anything beyond them would only overflow the
+// pixel arithmetic of a field that cannot be on the screen anyway.
+int Byte(int value) { return std::clamp(value, 0, 255); }
+
+}  // namespace
+
 void InputField::Init(int col, int line, int width, int colour, std::string& text) {
   SetCellStyle();
+  col = Byte(col);
+  line = Byte(line);
+  width = Byte(width);
   SetPlace(col, line, col + width - 1, line, colour);
   BoundText = &text;
 }

@@ -93,6 +93,9 @@ void TextWindow::InitCentered(int width, int height, int colour) {
   // Measured in the style that is current now; Init measures again.
   text_window.CellWidth = bgi::TextWidth("A");
   text_window.CellHeight = bgi::TextHeight("A") + 2;
+  // Sizes are bytes; larger ones are refused by the size test all the same.
+  width = std::clamp(width, 0, 255);
+  height = std::clamp(height, 0, 255);
   const int dx = (ScreenCols() - width) / 2;
   const int dy = (ScreenLines() - height) / 2;
   Init(dx + 1, dy + 1, dx + width, dy + height, colour);
@@ -124,7 +127,14 @@ bgi::PointType TextWindow::CellCorner(int col, int line) const {
 void TextWindow::ClearRect(int x1, int y1, int x2, int y2) {
   bgi::ViewPortType view;
   bgi::GetViewSettings(view);
-  bgi::SetViewPort(view.x1 + x1, view.y1 + y1, view.x1 + x2, view.y1 + y2, true);
+  // Only the part on the screen: the library refuses a viewport beyond it,
+  // and clearing would then wipe the whole current viewport instead.
+  const long long left = std::max<long long>(0LL + view.x1 + x1, 0);
+  const long long top = std::max<long long>(0LL + view.y1 + y1, 0);
+  const long long right = std::min<long long>(0LL + view.x1 + x2, bgi::GetMaxX());
+  const long long bottom = std::min<long long>(0LL + view.y1 + y2, bgi::GetMaxY());
+  if (left > right || top > bottom) return;
+  bgi::SetViewPort(static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom), true);
   bgi::ClearViewPort();
   bgi::SetViewPort(view.x1, view.y1, view.x2, view.y2, true);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -159,6 +160,27 @@ TEST_F(InputFieldTest, DoneOfAFieldNeverShownRestoresNothing) {
   field.Hide();
   field.Done();
   EXPECT_EQ(text_test::VideoMemory(), before);
+}
+
+// Places and widths far outside the screen draw what lies on it and give
+// the screen back, without overflowing on the way.
+TEST_F(InputFieldTest, FieldFarOutsideTheScreenGivesTheScreenBack) {
+  struct Place {
+    int col, line, width;
+  };
+  const Place places[] = {{1, 1, INT_MAX}, {INT_MAX, 1, 5}, {INT_MIN, 1, 5}, {1, INT_MAX, 5},
+                          {1, INT_MIN, 5}, {1, 1, INT_MIN}, {70, 3, 300}};
+  text_test::FillScreenWithPattern();
+  const std::vector<std::uint8_t> before = text_test::VideoMemory();
+  for (const auto& p : places) {
+    std::string text = "abc";
+    g2d::StringField field;
+    field.Init(p.col, p.line, p.width, 2, text);
+    field.SetBorder(1, 0);
+    field.Show();
+    field.Done();
+    EXPECT_EQ(text_test::VideoMemory(), before) << p.col << "," << p.line << " width " << p.width;
+  }
 }
 
 // A dialog as the editor runs them: a centred window with labels, fields

@@ -362,6 +362,15 @@ TEST_F(TextWindowTest, WindowThatDoesNotFitEndsTheProgramWithAFailureCode) {
   EXPECT_EXIT(refuse(1, 1, 50, 30), ::testing::ExitedWithCode(g2d::kTextWindowTooLargeExitCode), "");
   EXPECT_EXIT(refuse(10, 5, 3, 5), ::testing::ExitedWithCode(g2d::kTextWindowTooLargeExitCode), "");
   EXPECT_EXIT(refuse(1, 1, 99, 1), ::testing::ExitedWithCode(g2d::kTextWindowTooLargeExitCode), "");
+  const auto refuse_centred = [](int width, int height) {
+    script::Load("idle 1\nkey Enter\n");
+    g2d::TextWindow window;
+    window.InitCentered(width, height, 2);
+    std::exit(0);  // not reached
+  };
+  for (const auto& [width, height] : {std::pair{INT_MAX, 5}, {5, INT_MIN}, {INT_MIN, INT_MAX}})
+    EXPECT_EXIT(refuse_centred(width, height), ::testing::ExitedWithCode(g2d::kTextWindowTooLargeExitCode), "")
+        << width << " x " << height;
 }
 
 }  // namespace
