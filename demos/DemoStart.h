@@ -35,7 +35,7 @@ inline constexpr DemoProgram kConvexDemo{"convexdemo", PaletteSource::Built, Hal
 inline constexpr DemoProgram kSurfaceDemo{"surfacedemo", PaletteSource::Standard, Halves::ToEven};
 inline constexpr DemoProgram kPierceDemo{"piercedemo", PaletteSource::StandardOrHalt, Halves::ToEven};
 inline constexpr DemoProgram kTrueColorDemo{"truecolordemo", PaletteSource::Standard, Halves::ToEven};
-inline constexpr DemoProgram kLightDemo{"lightdemo", PaletteSource::StandardOrHalt, Halves::ToEven};
+inline constexpr DemoProgram kLightDemo{"lightdemo", PaletteSource::StandardOrHalt, Halves::AwayFromZero};
 inline constexpr DemoProgram kLatheDemo{"lathedemo", PaletteSource::StandardOrHalt, Halves::ToEven, XmsCheck::Run};
 inline constexpr DemoProgram kShadowDemo{"shadowdemo", PaletteSource::Built, Halves::AwayFromZero};
 inline constexpr DemoProgram kGouraudDemo{"gourauddemo", PaletteSource::StandardOrHalt, Halves::ToEven};

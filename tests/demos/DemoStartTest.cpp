@@ -75,7 +75,7 @@ TEST_F(DemoStartTest, EveryProgramHasItsPaletteStepAndItsHalves) {
       {kShadowDemo, PaletteSource::Built, Halves::AwayFromZero},
       {kGobletDemo, PaletteSource::Built, Halves::AwayFromZero},
       {kPierceDemo, PaletteSource::StandardOrHalt, Halves::ToEven},
-      {kLightDemo, PaletteSource::StandardOrHalt, Halves::ToEven},
+      {kLightDemo, PaletteSource::StandardOrHalt, Halves::AwayFromZero},
       {kLatheDemo, PaletteSource::StandardOrHalt, Halves::ToEven},
       {kGouraudDemo, PaletteSource::StandardOrHalt, Halves::ToEven},
       {kSurfaceDemo, PaletteSource::Standard, Halves::ToEven},
