@@ -139,6 +139,56 @@ TEST_F(FacetTest, LinesMeetThePlaneUnlessParallel) {
   EXPECT_NEAR(p.z, 5.0, 1e-12);
 }
 
+TEST_F(FacetTest, ScreenRectAndFirstVertexAreTakenFromTheProjectedPoints) {
+  // World (x, y) is pixel (x, 29 - y): the highest vertex gives the top row.
+  AddPoint(3.4, 20.6);
+  AddPoint(17.5, 2.2);
+  AddPoint(8.0, 25.0);
+  AddPoint(30.0, 12.0);
+  Facet& f = Make({1, 2, 3, 4});
+  int min_x = -1, min_y = -1, max_x = -1, max_y = -1;
+  f.ScreenRect(min_x, min_y, max_x, max_y);
+  EXPECT_EQ((std::array{min_x, min_y, max_x, max_y}), (std::array{3, 4, 30, 27}));
+  // Only the first three vertices: 17.5 is a half, taken to the even 18.
+  Facet& triangle = Make({2, 1, 3});
+  triangle.ScreenRect(min_x, min_y, max_x, max_y);
+  EXPECT_EQ((std::array{min_x, min_y, max_x, max_y}), (std::array{3, 4, 18, 27}));
+
+  Real x = -1, y = -1;
+  triangle.FirstProjectedXY(x, y);
+  EXPECT_EQ(x, 17.5);
+  EXPECT_EQ(y, 2.2);
+  // Without a projection the coordinates are left as they were.
+  PointList empty{1, 1};
+  Facet unprojected(&empty, &world);
+  unprojected.Init(1, 2, 3, 0, 0, 3, 1, 2);
+  x = y = -1;
+  unprojected.FirstProjectedXY(x, y);
+  EXPECT_EQ(x, -1);
+  EXPECT_EQ(y, -1);
+}
+
+TEST(RayPlaneTest, TheRayMeetsThePlaneUnlessItRunsAlongIt) {
+  const struct {
+    Vector3 a, dir, n;
+    Real dp;
+    bool meets;
+    Vector3 p;
+  } cases[] = {
+      {{0, 0, 0}, {1, 2, 1}, {0, 0, 1}, 5, true, {5, 10, 5}},
+      {{1, 1, 10}, {0, 0, -2}, {0, 0, 2}, 4, true, {1, 1, 2}},
+      // Along the plane, and just inside the tolerance of 0.0001.
+      {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, 5, false, {}},
+      {{0, 0, 0}, {1, 0, 0.00009}, {0, 0, 1}, 5, false, {}},
+      {{0, 0, 0}, {1, 0, -0.00009}, {0, 0, 1}, 5, false, {}},
+  };
+  for (const auto& c : cases) {
+    Vector3 p{7, 7, 7};
+    EXPECT_EQ(IntersectRayPlane(c.a, c.dir, c.n, c.dp, p), c.meets);
+    EXPECT_EQ(p, (c.meets ? c.p : Vector3{7, 7, 7}));
+  }
+}
+
 TEST_F(FacetTest, AShadowPolygonIsARunOfConsecutivePoints) {
   for (int i = 0; i < 16; ++i) AddPoint(i, 2 * i);
   ShadowPolygon s(12, 4, &projected);
