@@ -12,6 +12,9 @@ namespace g2d {
 // Texts are at most this long, like the strings of the original language.
 constexpr std::size_t kMaxNumberText = 255;
 
+// a when a < b, else b.
+constexpr int Min(int a, int b) { return a < b ? a : b; }
+
 // |x| < 1E-10.
 bool IsZero(double x);
 
