@@ -262,4 +262,30 @@ TEST_F(ObjectMenuTest, EditAndFormHereGiveBackTheObjectMenu) {
   }
 }
 
+TEST_F(ObjectMenuTest, OddValuesInEveryDialogAreSurvivedByEveryRenderMode) {
+  namespace mm = editor::main_menu;
+  // Each text is typed over the start of every field of every solid.
+  const char* odd[] = {"0    ", "-50  ", "1e30 ", "abc  ", "99999"};
+  // The number of fields of the dialogs of commands 1 to 16.
+  const int fields[] = {4, 2, 2, 2, 2, 2, 3, 3, 3, 4, 5, 5, 4, 4, 3, 5};
+  for (const char* text : odd) {
+    for (int command = 1; command <= 16; ++command) {
+      std::string typed;
+      for (int k = 0; k < fields[command - 1]; ++k) typed += std::string("text ") + text + "\nkey Enter\n";
+      Script(typed);
+      core3d::Body* solid = editor::SolidDialog(command);
+      ASSERT_NE(solid, nullptr) << command;
+      EXPECT_EQ(script::Remaining(), 0u) << command;
+      editor::TakeNewObject(solid);
+    }
+    // The fills test for a key now and then; those tests find none.
+    Script("idle 100000\n");
+    for (int mode : {mm::kWire, mm::kHidden, mm::kSolid, mm::kFlat, mm::kGouraud, mm::kPhong})
+      EXPECT_TRUE(editor::RunCommand(mode)) << text << " " << mode;
+    editor::ResetEditorState();
+    editor::SetUpEditor();
+    editor::DrawingWindow.Activate();
+  }
+}
+
 }  // namespace
