@@ -70,6 +70,8 @@ PointOwner::~PointOwner() {
 }
 
 bool PointOwner::AddPoint(Real x, Real y, Real z) {
+  // After shadow points a new point would be numbered as one of them.
+  if (Points.Count() > OwnPointCount) DropShadowPoints();
   if (Points.Full()) {
     g2d::ShowMessage(kNoRoomForPoint, kErrorColour);
     return false;
@@ -79,11 +81,11 @@ bool PointOwner::AddPoint(Real x, Real y, Real z) {
   return true;
 }
 
-Point3D* PointOwner::GetPoint(int i) { return Points.At(i - 1); }
+Point3D* PointOwner::GetPoint(int i) { return i >= 1 ? Points.At(i - 1) : nullptr; }
 
 PointList& PointOwner::GetPoints() { return Points; }
 
-Facet* PointOwner::GetFacet(int i) { return Facets.At(i - 1); }
+Facet* PointOwner::GetFacet(int i) { return i >= 1 ? Facets.At(i - 1) : nullptr; }
 
 bool PointOwner::AcceptsFacet(int v1, int v2, int v3, int v4, int v5, int n, int point_count) const {
   if (Facets.Full()) {
@@ -167,6 +169,8 @@ void PlainBody::SetPosition(Real x, Real y) {
 }
 
 // ---- Body
+
+void Body::DropShadowPoints() { ClearShadows(); }
 
 Body::Body() : PlainBody() {
   Material = new core3d::Material();

@@ -98,8 +98,9 @@ class PointOwner : public FacetOwner {
   PointOwner();
   ~PointOwner() override;  // frees the points (after the facets)
 
-  // Appends a world point and counts it as the body's own. False, with
-  // kNoRoomForPoint shown, when the list is full.
+  // Appends a world point and counts it as the body's own, after the
+  // shadows of a shadow pass are given up. False, with kNoRoomForPoint
+  // shown, when the list is full.
   virtual bool AddPoint(Real x, Real y, Real z);
   // Appends a facet of n (1 to 5) vertices; vertex numbers beyond n are 0.
   // False, with a message, when the list is full or the facet is refused
@@ -127,6 +128,9 @@ class PointOwner : public FacetOwner {
 
  protected:
   explicit PointOwner(Unlisted);
+  // Gives up the points after OwnPointCount and whatever refers to them,
+  // so that new own points follow the own ones (Body: its shadows).
+  virtual void DropShadowPoints() {}
   // Whether one more facet fits and its vertices are numbers of the
   // point_count points; shows the refusal when not.
   bool AcceptsFacet(int v1, int v2, int v3, int v4, int v5, int n, int point_count) const;
@@ -248,6 +252,7 @@ class Body : public PlainBody {
   core3d::Material* Material = nullptr;  // owned; shared by every lit facet
 
  protected:
+  void DropShadowPoints() override;
   // The facet as a lit one, or null.
   static ShadedFacet* Lit(Facet* f) { return dynamic_cast<ShadedFacet*>(f); }
   // The vertex normals belong to the projection in use.

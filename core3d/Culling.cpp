@@ -1,6 +1,8 @@
 // Passes over a projected body's facets that decide what is drawn and in
 // which order: back-face culling, the depth sort for the painter's
 // algorithm, the mean depth of a body, and triangulation.
+#include <algorithm>
+
 #include "core3d/Body.h"
 #include "graphics2d/StatusLine.h"
 
@@ -34,6 +36,9 @@ void PlainBody::QuickSort(int l, int r) {
   // are sorted independently, so sorting the smaller one first and going
   // on with the larger in place gives the same order with a shallow stack.
   const auto key = [this](int p) { return Facets.At(p)->DepthKey(); };
+  // Positions outside the list are left out.
+  l = std::max(l, 0);
+  r = std::min(r, Facets.Count() - 1);
   while (l < r) {
     int i = l, j = r;
     const Real pivot = key(l + (r - l) / 2);

@@ -86,6 +86,8 @@ void PointOwner::LoadDat(std::string_view name) {
     g2d::ShowMessage(kDatNotFound, kErrorColour);
     return;
   }
+  // The loaded points follow the own ones: shadow points go first.
+  if (GetPoints().Count() > OwnPointCount) DropShadowPoints();
   DatReader reader(GetPoints().Count(), Facets.Count());
   bool failed = false;
   auto take = [&](std::string_view line, bool too_long) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BodyFixture.h"
 #include "graphics2d/RectElement.h"
 
@@ -112,8 +114,8 @@ TEST_F(BodyTest, GetPointAndGetFacetCountFromOneAndAnswerNullOutsideTheLists) {
   AddCube(body, 10);
   EXPECT_EQ(body.GetFacet(1), body.Facets.At(0));
   EXPECT_EQ(body.GetPoint(body.OwnPointCount), body.Points.At(7));
-  for (int i : {0, -1, 9}) EXPECT_EQ(body.GetPoint(i), nullptr) << i;
-  for (int i : {0, 7}) EXPECT_EQ(body.GetFacet(i), nullptr) << i;
+  for (int i : {0, -1, 9, std::numeric_limits<int>::min()}) EXPECT_EQ(body.GetPoint(i), nullptr) << i;
+  for (int i : {0, 7, std::numeric_limits<int>::min()}) EXPECT_EQ(body.GetFacet(i), nullptr) << i;
   EXPECT_EQ(&body.GetPoints(), &body.Points);
   EXPECT_EQ(&body.GetProjectedPoints(), &body.ProjectedPoints);
   EXPECT_EQ(&body.GetLightProjection(), &body.LightProjection);

@@ -124,6 +124,13 @@ TEST_F(CullingTest, QuickSortOfARangeLeavesTheRestAlone) {
   EXPECT_EQ(after[0], before[0]);
   EXPECT_EQ(after[4], before[4]);
   EXPECT_EQ((std::vector<Facet*>{after[1], after[2], after[3]}), (std::vector<Facet*>{before[3], before[2], before[1]}));
+
+  // Positions beyond the list are left out: the part inside is sorted.
+  body.QuickSort(-3, 40);
+  const std::vector<Facet*> all = Order(body);
+  EXPECT_EQ(all, (std::vector<Facet*>{before[4], before[3], before[2], before[1], before[0]}));
+  body.QuickSort(3, 1);
+  EXPECT_EQ(Order(body), all);
 }
 
 TEST_F(CullingTest, MeanDepthAveragesTheDepthKeys) {

@@ -387,6 +387,26 @@ TEST_F(ObjectFileTest, LoadingAppendsAfterThePointsThere) {
   EXPECT_EQ(body.GetPoint(1)->GetXYZ(), (Vector3{0, 0, 0}));
 }
 
+TEST_F(ObjectFileTest, LoadingAfterAShadowPassAddressesTheLoadedPoints) {
+  Body body;
+  body.SetLightPosition(0, 0, 1000);
+  for (Real z : {50.0, -50.0}) {
+    const Real h = z > 0 ? 20 : 100;
+    const int base = body.GetPoints().Count();
+    for (Vector3 c : {Vector3{-h, h, z}, {h, h, z}, {h, -h, z}, {-h, -h, z}}) body.AddPoint(c.x, c.y, c.z);
+    body.AddFacet(base + 1, base + 2, base + 3, base + 4, 0, 4, z > 0 ? 1 : 2, 2);
+  }
+  body.Shadows();
+  ASSERT_GT(body.GetPoints().Count(), body.OwnPointCount);
+  Write("SHADE.DAT", "0 0 1 >\n0 1 0 >\n1 0 0 #\n  1 2 3 0 0 3 5 7 #\n");
+  body.LoadDat("shade.dat");
+  ASSERT_EQ(body.GetPoints().Count(), 11);
+  EXPECT_EQ(body.OwnPointCount, 11);
+  ASSERT_EQ(body.Facets.Count(), 3);
+  EXPECT_EQ(Of(body).facets[2], (std::vector<int>{9, 10, 11, 8, 8, 3, 5, 7}));
+  EXPECT_EQ(body.GetPoint(9)->GetXYZ(), (Vector3{0, 0, 1}));
+}
+
 TEST_F(ObjectFileTest, FormatErrorKeepsWhatCameBefore) {
   struct Case {
     const char* name;

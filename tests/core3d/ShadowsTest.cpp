@@ -87,6 +87,30 @@ TEST_F(ShadowsTest, TheUpperOfTwoPlanesCastsItsOutlineThroughTheLightOntoTheLowe
   EXPECT_EQ(body.Points.Count(), 16);
 }
 
+TEST_F(ShadowsTest, PointsAddedAfterAShadowPassAreOwnPointsAndSurviveTheNext) {
+  Body body;
+  body.SetLightPosition(0, 0, 1000);
+  AddSquareUp(body, 0, 0, 50, 20, 1, 2);
+  AddSquareUp(body, 0, 0, -50, 100, 2, 4);
+  body.Shadows();
+  ASSERT_GT(body.Points.Count(), body.OwnPointCount);
+  // The shadows go: the new points follow the own ones and count as own.
+  const std::vector<Cast> casts = Casts(body);
+  for (Vector3 p : {Vector3{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}) body.AddPoint(p.x, p.y, p.z);
+  EXPECT_EQ(body.OwnPointCount, 11);
+  EXPECT_EQ(body.Points.Count(), 11);
+  EXPECT_TRUE(Casts(body).empty());
+  EXPECT_EQ(body.GetPoint(9)->GetXYZ(), (Vector3{1, 2, 3}));
+  ASSERT_TRUE(body.AddFacet(9, 10, 11, 0, 0, 3, 3, 5));
+
+  body.Shadows();
+  EXPECT_EQ(body.OwnPointCount, 11);
+  EXPECT_EQ(body.LightProjection.Count(), 11);
+  EXPECT_EQ(body.GetPoint(9)->GetXYZ(), (Vector3{1, 2, 3}));
+  EXPECT_EQ(body.GetPoint(11)->GetXYZ(), (Vector3{7, 8, 9}));
+  EXPECT_EQ(Casts(body).size(), casts.size());
+}
+
 TEST_F(ShadowsTest, OfTwoFacetsEquallyFarFromTheLightTheLaterReceives) {
   Body body;
   body.SetLightPosition(0, 0, 1000);
