@@ -1,0 +1,234 @@
+// The editor's Edit, Form, Options and File commands end to end: the real
+// program run headless by script, its screen read back from shots through
+// the standard palette, its files looked at in its directory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/support/Png.h"
+#include "tests/support/RunProgram.h"
+
+namespace {
+
+// The menu column (pixels 669 to 799, rows 0 to 579) and the drawing area
+// (0 to 668, rows 0 to 501) both show the world -399.5 .. 399.5 by
+// -299.5 .. 299.5.
+int MenuX(double world_x) { return 669 + static_cast<int>(std::lround((world_x + 399.5) * 130.0 / 799.0)); }
+int MenuRow(double world_y) { return static_cast<int>(std::lround((299.5 - world_y) * 579.0 / 599.0)); }
+int DrawingX(double world_x) { return static_cast<int>(std::lround((world_x + 399.5) * 668.0 / 799.0)); }
+int DrawingRow(double world_y) { return static_cast<int>(std::lround((299.5 - world_y) * 501.0 / 599.0)); }
+
+// One pick at a screen pixel: a read that wakes the cross-hair, a move, the
+// move of the cross-hair once the pointer was put on it, the click.
+std::string PickAt(int x, int y) {
+  const std::string move = "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  return "idle 1\n" + move + move + "click left\n";
+}
+// The button whose face has its lower edge at world y, in any menu.
+std::string Button(double y) { return PickAt(MenuX(0), MenuRow(y + 8)); }
+std::string Enters(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += "key Enter\n";
+  return s;
+}
+// A field cleared and typed into.
+std::string Retype(const std::string& text) {
+  std::string s;
+  for (int i = 0; i < 8; ++i) s += "key Del\n";
+  return s + "text " + text + "\nkey Enter\n";
+}
+std::string ShotAfter(const std::string& name) { return "idle 1\nshot " + name + "\n"; }
+
+// Lower edges of the buttons used here.
+namespace main_y {
+constexpr double kFile = 275, kObject = 221, kEdit = 203, kForm = 185, kOptions = 113, kFlat = -31, kExit = -265;
+}
+constexpr double kCube = 257, kDone = -265, kFileDone = 41;
+namespace file_y {
+constexpr double kNew = 239, kOpenDat = 221, kSaveDat = 203, kOpenPic = 167, kSavePic = 149, kShowPic = 131;
+}
+namespace edit_y {
+constexpr double kColors = 59;
+}
+namespace form_y {
+constexpr double kScale = 203;
+}
+namespace options_y {
+constexpr double kDistance = 167;
+}
+
+// The file chooser's OK, in the drawing area.
+const std::string kChooserOk = PickAt(DrawingX(-32.75), DrawingRow(-151.5));
+// A cube of edge 100 from the Object menu, then the redraw in Hidden.
+const std::string kMakeCube = Button(main_y::kObject) + Button(kCube) + Enters(2) + Button(kDone);
+const std::string kExit = Button(main_y::kExit) + Enters(1);
+
+// Shots read back as palette indices of the standard palette.
+class Colours {
+ public:
+  Colours() {
+    const std::string pal = support::FileBytes(std::string(TARNO_RUN_DIR) + "/standard.pal");
+    EXPECT_EQ(pal.size(), 768u);
+    for (int i = 255; i >= 0 && pal.size() == 768; --i) {
+      auto eight = [&](int k) {
+        const std::uint32_t v = static_cast<unsigned char>(pal[static_cast<std::size_t>(3 * i + k)]);
+        return (v << 2) | (v >> 4);
+      };
+      index_[eight(0) << 16 | eight(1) << 8 | eight(2)] = i;
+    }
+  }
+  int Index(std::uint32_t rgb) const {
+    auto it = index_.find(rgb);
+    return it == index_.end() ? -1 : it->second;
+  }
+
+ private:
+  std::map<std::uint32_t, int> index_;
+};
+
+struct Shot {
+  support::Picture picture;
+  int At(int x, int y) const {
+    static const Colours colours;
+    return colours.Index(picture.At(x, y));
+  }
+  int Count(int colour, int x1, int y1, int x2, int y2) const {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
+    return n;
+  }
+  int Inside(int colour) const { return Count(colour, 1, 1, 667, 500); }
+  int InsideLit() const { return 667 * 500 - Inside(0); }
+  int StatusCount(int colour) const { return Count(colour, 0, 589, 799, 599); }
+  // The width in pixels of what is lit inside the drawing area.
+  int LitWidth() const {
+    int left = 668, right = 0;
+    for (int y = 1; y <= 500; ++y)
+      for (int x = 1; x <= 667; ++x)
+        if (At(x, y) != 0) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    return right >= left ? right - left + 1 : 0;
+  }
+  std::vector<std::uint32_t> Drawing() const {
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y <= 501; ++y)
+      for (int x = 0; x <= 668; ++x) out.push_back(picture.At(x, y));
+    return out;
+  }
+};
+
+class TarnoCommandsTest : public ::testing::Test {
+ protected:
+  void Run(const std::string& script) {
+    support::RunOptions options;
+    options.dir = support::FreshRunDir();
+    options.script = script;
+    dir_ = options.dir;
+    const support::RunResult run = support::RunProgram("tarno", options);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+  }
+  Shot Take(const std::string& name) const {
+    Shot shot;
+    EXPECT_TRUE(support::ReadPng(dir_ + "/" + name, shot.picture)) << name;
+    if (shot.picture.width != 800 || shot.picture.height != 600) {
+      ADD_FAILURE() << name << " is not 800 x 600";
+      shot.picture.width = 800;
+      shot.picture.height = 600;
+      shot.picture.rgb.assign(800 * 600, 0);
+    }
+    return shot;
+  }
+  void Keep(const Shot& shot, const std::string& name) const {
+    if (HasFailure()) support::WritePng(name + "-actual.png", shot.picture);
+  }
+  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ + "/" + name); }
+  std::string Read(const std::string& name) const { return support::FileBytes(dir_ + "/" + name); }
+
+ private:
+  std::string dir_;
+};
+
+TEST_F(TarnoCommandsTest, ASwatchPickedInTheEditMenuColoursTheOutlines) {
+  // Edit, Colors, the swatch of colour 10 (row 0, column 10), DONE.
+  Run(kMakeCube + ShotAfter("before.png") + Button(main_y::kEdit) + Button(edit_y::kColors) +
+      "shot swatches.png\n" + PickAt(MenuX(125), MenuRow(-5)) + Button(kDone) + ShotAfter("after.png") + kExit);
+  const Shot swatches = Take("swatches.png"), before = Take("before.png"), after = Take("after.png");
+  for (int colour : {1, 10, 14}) EXPECT_EQ(swatches.At(MenuX(-375 + 50 * colour), MenuRow(-5)), colour);
+  EXPECT_EQ(swatches.At(MenuX(-375 + 50 * 2), MenuRow(-15 - 40)), 16 * 5 + 2);
+  EXPECT_GT(before.Inside(15), 300);
+  // The main loop's Hidden redraw keeps the chosen line colour.
+  EXPECT_EQ(after.Inside(15), 0);
+  EXPECT_GT(after.Inside(10), 300);
+  EXPECT_EQ(after.InsideLit(), after.Inside(10));
+  Keep(after, "tarno-edit-colour");
+}
+
+TEST_F(TarnoCommandsTest, ScalingInTheFormMenuWidensTheCube) {
+  Run(kMakeCube + ShotAfter("before.png") + Button(main_y::kForm) + Button(form_y::kScale) + "text 3\nkey Enter\n" +
+      Enters(2) + Button(kDone) + ShotAfter("after.png") + kExit);
+  const Shot before = Take("before.png"), after = Take("after.png");
+  EXPECT_GT(before.LitWidth(), 60);
+  EXPECT_GT(after.LitWidth(), before.LitWidth() * 3 / 2);
+  EXPECT_EQ(after.InsideLit(), after.Inside(15)) << "white outlines";
+  Keep(after, "tarno-form-scale");
+}
+
+TEST_F(TarnoCommandsTest, ADistanceTypedInTheOptionsMenuIsKeptForTheRedraw) {
+  // Options, Distance: the observer 150 away instead of 3000, DONE. So
+  // near, the perspective spreads the cube's near corners far apart.
+  Run(kMakeCube + ShotAfter("before.png") + Button(main_y::kOptions) + Button(options_y::kDistance) +
+      Retype("150") + Enters(1) + Button(kDone) + ShotAfter("after.png") + kExit);
+  const Shot before = Take("before.png"), after = Take("after.png");
+  EXPECT_GT(before.LitWidth(), 60);
+  EXPECT_GT(after.LitWidth(), before.LitWidth() * 6 / 5) << "seen from near by";
+  EXPECT_EQ(after.StatusCount(4), 0) << "no point too close";
+  Keep(after, "tarno-options-distance");
+}
+
+TEST_F(TarnoCommandsTest, ObjectsSavedNewAndOpenedAgainComeBackAsOneObject) {
+  Run(kMakeCube + Button(main_y::kFile) + Button(file_y::kSaveDat) + "text cube\nkey Enter\n" +
+      Button(file_y::kNew) + "shot new.png\n" + Button(file_y::kOpenDat) + kChooserOk + Button(kFileDone) +
+      ShotAfter("opened.png") + kExit);
+  ASSERT_TRUE(Exists("CUBE.DAT"));
+  const std::string text = Read("CUBE.DAT");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 8 + 6) << text;
+  EXPECT_NE(text.find("Punkt 8"), std::string::npos);
+  EXPECT_NE(text.find("Facette 6"), std::string::npos);
+  const Shot cleared = Take("new.png"), opened = Take("opened.png");
+  EXPECT_EQ(cleared.InsideLit(), 0) << "New cleared the drawing";
+  EXPECT_GT(opened.Inside(15), 300) << "the loaded cube drawn after the File menu";
+  Keep(opened, "tarno-opendat");
+}
+
+TEST_F(TarnoCommandsTest, APictureSavedIsOpenedAndShownAgainOnItsOwnPage) {
+  Run(kMakeCube + Button(main_y::kFlat) + ShotAfter("flat.png") + Button(main_y::kFile) + Button(file_y::kSavePic) +
+      "text pic\nkey Enter\n" + Button(file_y::kOpenPic) + kChooserOk + "shot loaded.png\nkey Enter\n" +
+      "shot back.png\n" + Button(file_y::kShowPic) + "shot shown.png\nkey Enter\n" + Button(kFileDone) +
+      ShotAfter("done.png") + kExit);
+  EXPECT_TRUE(Exists("PIC.O3D"));
+  EXPECT_FALSE(Exists("PIC.puf") || Exists("PIC.PUF"));
+  const Shot flat = Take("flat.png"), loaded = Take("loaded.png"), back = Take("back.png"), shown = Take("shown.png"),
+             done = Take("done.png");
+  // Page 0: the filled cube where the editor shows it, without menus.
+  EXPECT_EQ(loaded.Drawing().size(), flat.Drawing().size());
+  EXPECT_GT(loaded.InsideLit(), 3000);
+  EXPECT_NEAR(loaded.InsideLit(), flat.InsideLit(), flat.InsideLit() / 10);
+  EXPECT_EQ(loaded.Count(0, 669, 0, 799, 579), 131 * 580) << "no menu column in the picture";
+  EXPECT_EQ(shown.Drawing(), loaded.Drawing()) << "ShowPic shows the same page";
+  // Page 1 back each time, with its menus.
+  EXPECT_EQ(back.At(790, 300), 112);
+  EXPECT_EQ(done.At(790, 300), 112);
+  Keep(loaded, "tarno-picture");
+}
+
+}  // namespace
