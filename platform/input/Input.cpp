@@ -26,6 +26,7 @@ struct State {
   MouseState mouse;
   std::uint64_t clock_ms = 0;
   bool delayed = false;
+  std::uint64_t delay_mark = 0;
   int empty_polls = 0;
   std::uint64_t poll_mark = 0;
   std::uint64_t seen_start_change = 0;
@@ -136,7 +137,10 @@ void Wait(WaitKind kind) {
   if (!terminal::ReadKey()) RanOut(kind, "standard input");
 }
 
-void NoteDelay() { S().delayed = true; }
+void NoteDelay() {
+  S().delayed = true;
+  S().delay_mark = DrawMark();
+}
 
 bool KeyPollIsWait() {
   State& s = S();
@@ -152,7 +156,10 @@ bool KeyPollIsWait() {
   const bool frame_shown = card.DisplayStartChange() != s.seen_start_change &&
                            card.ChangeCount() == card.DisplayStartChange();
   s.seen_start_change = card.DisplayStartChange();
-  bool wait = s.delayed || frame_shown || s.empty_polls >= kPollsPerWait;
+  // A pause with nothing drawn after it is a program that waits; a pause
+  // followed by drawing (a button's flash before a fill) is not.
+  const bool after_pause = s.delayed && s.delay_mark == mark;
+  bool wait = after_pause || frame_shown || s.empty_polls >= kPollsPerWait;
   s.delayed = false;
   return wait;
 }

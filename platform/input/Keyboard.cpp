@@ -22,9 +22,9 @@ char ReadKey() {
 }
 
 void Delay(unsigned ms) {
-  input::NoteDelay();
   input::AdvanceClock(ms);
   if (display::Current() == display::Backend::Window) display::Sleep(ms);
+  input::NoteDelay();
 }
 
 }  // namespace crt

@@ -101,6 +101,9 @@ TEST_F(ScriptTest, AKeyTestAfterADelayIsAWait) {
   EXPECT_EQ(crt::ReadKey(), 'x');
   EXPECT_FALSE(crt::KeyPressed());  // no delay since the last test
   crt::Delay(10);
+  video::Card().NoteChange();  // drawn after the pause: a fill after a flash
+  EXPECT_FALSE(crt::KeyPressed());
+  crt::Delay(10);
   EXPECT_TRUE(crt::KeyPressed());
   EXPECT_EQ(crt::ReadKey(), 'y');
 }
