@@ -1,5 +1,6 @@
 // Object files (".DAT"): a body's points and facets written to and read
 // from DOS text (the line format is DatFile's).
+#include <cmath>
 #include <string>
 
 #include "core3d/Body.h"
@@ -21,15 +22,19 @@ std::string TemporaryName(const std::string& target) {
   return base + (taken ? ".$$~" : ".$$$");
 }
 
-// Every line, each ended with CR LF.
-std::string DatText(PointOwner& body) {
-  std::string text;
+// Every line, each ended with CR LF; false when a line would not read
+// back: a coordinate that is no number, or a line longer than a reader
+// takes (coordinates far beyond any solid's size).
+bool DatText(PointOwner& body, std::string& text) {
   PointList& points = body.GetPoints();
   const int point_count = points.Count();
   int k = 0;
   for (const Point3D* p : points) {
     ++k;
-    text += DatPointLine(k, k == point_count, p->X, p->Y, p->Z);
+    if (!std::isfinite(p->X) || !std::isfinite(p->Y) || !std::isfinite(p->Z)) return false;
+    const std::string line = DatPointLine(k, k == point_count, p->X, p->Y, p->Z);
+    if (line.size() > kDatMaxLine) return false;
+    text += line;
     text += "\r\n";
   }
   const int facet_count = body.Facets.Count();
@@ -41,7 +46,7 @@ std::string DatText(PointOwner& body) {
     text += DatFacetLine(k, k == facet_count, v1, v2, v3, v4, v5, n, pn, colour);
     text += "\r\n";
   }
-  return text;
+  return true;
 }
 
 }  // namespace
@@ -54,7 +59,11 @@ void PointOwner::SaveDat(std::string_view name) {
     g2d::ShowMessage(kDatNotWritten, kErrorColour);
     return;
   }
-  const std::string text = DatText(*this);
+  std::string text;
+  if (!DatText(*this, text)) {
+    g2d::ShowMessage(kDatNotWritten, kErrorColour);
+    return;
+  }
   const std::string temporary = TemporaryName(*target);
   dos::File file;
   if (file.Rewrite(temporary) != dos::kOk) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -516,6 +517,35 @@ TEST_F(ObjectFileTest, FailedSavesAreReportedAndKeepTheOlderFile) {
   EXPECT_TRUE(Shows(kDatNotWritten, 4));
   EXPECT_TRUE(std::filesystem::is_directory("DIR.DAT"));
   EXPECT_EQ(Files(), (std::vector<std::string>{"DIR.DAT", "KEEP.DAT"}));
+}
+
+TEST_F(ObjectFileTest, ABodyThatWouldNotReadBackIsNotSaved) {
+  // Coordinates that print longer than a line a reader takes, or that are
+  // no numbers: the older file stays and the failure is reported.
+  const Real huge = 1e260, inf = std::numeric_limits<Real>::infinity(), nan = std::numeric_limits<Real>::quiet_NaN();
+  for (Vector3 bad : {Vector3{huge, 0, 0}, {0, -huge, 0}, {inf, 0, 0}, {0, 0, nan}}) {
+    SCOPED_TRACE(bad.x + bad.y);
+    Body body;
+    AddBox(body);
+    body.GetPoint(3)->Init(bad.x, bad.y, bad.z);
+    Write("KEEP.DAT", "older");
+    g2d::ShowMessage("", 0);
+    body.SaveDat("keep.dat");
+    EXPECT_TRUE(Shows(kDatNotWritten, 4));
+    EXPECT_EQ(Read("KEEP.DAT"), "older");
+    EXPECT_EQ(Files(), (std::vector<std::string>{"KEEP.DAT"}));
+  }
+  // As large as lines allow: saved, and read back alike.
+  Body body;
+  AddBox(body);
+  body.GetPoint(3)->Init(-1e70, 1e70, -1e70);
+  body.SaveDat("keep.dat");
+  Body again;
+  again.LoadDat("keep.dat");
+  EXPECT_TRUE(Shows(" ", 0));
+  ASSERT_EQ(again.GetPoints().Count(), 8);
+  EXPECT_NEAR(again.GetPoint(3)->X / -1e70, 1.0, 1e-12);
+  EXPECT_EQ(again.Facets.Count(), 6);
 }
 
 TEST_F(ObjectFileTest, TemporaryNameOfATemporaryName) {
