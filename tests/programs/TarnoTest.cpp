@@ -47,10 +47,9 @@ constexpr double kBox = 275, kCylinder = 77, kDone = -265;
 
 // EXIT, and its question answered with the offered "Yes".
 const std::string kExit = Button(main_y::kExit) + "key Enter\n";
-// A shot once the command's drawing is done: the Gouraud and Phong fills
-// test for a key before each facet, and the first test after the button's
-// flash is a wait; the idle spends it. Where there is no such wait the idle
-// goes to the next pick's waiting phase, which it does not disturb.
+// A shot once the command's drawing is done: the idle lets the next wait
+// (the following pick's waiting phase, which it does not disturb) pass, so
+// the shot is taken after the fills.
 std::string ShotAfter(const std::string& name) { return "idle 1\nshot " + name + "\n"; }
 // Object, a solid with its defaults (`fields` Enters), DONE.
 std::string MakeSolid(double button, int fields) {
