@@ -143,6 +143,22 @@ TEST_F(FileCommandsTest, SaveDatWritesNothingWithoutObjectsOrAUsableName) {
   EXPECT_FALSE(std::filesystem::exists("../up.dat"));
 }
 
+TEST_F(FileCommandsTest, SavePicWritesNothingUnderANameThatIsNoFileOfTheDirectory) {
+  for (const char* typed : {"../up", "a:pic", "*"}) {
+    Script(Field(typed));
+    ed::SavePicCommand();
+    EXPECT_EQ(script::Remaining(), 0u) << typed;
+    EXPECT_TRUE(StatusShows(core3d::kDatNotWritten, 4)) << typed << ": the same text as for objects";
+    EXPECT_TRUE(Files().empty()) << typed;
+  }
+  // Eight blanks left as they are: no name at all.
+  Script(Field());
+  ed::SavePicCommand();
+  EXPECT_TRUE(Files().empty());
+  EXPECT_FALSE(std::filesystem::exists("../UP.O3D"));
+  EXPECT_FALSE(std::filesystem::exists("../UP.puf"));
+}
+
 TEST_F(FileCommandsTest, FileLoopSaysWhetherOpenDatWasChosenWhateverCameOfIt) {
   struct Case {
     const char* name;
