@@ -6,21 +6,10 @@
 #include <vector>
 
 #include "platform/bgi/Graph.h"
+#include "bench/BenchScreen.h"
 #include "platform/video/VideoCard.h"
 
 namespace {
-
-int Detect800x600() { return 3; }
-
-void OpenScreen() {
-  static bool open = false;
-  if (open) return;
-  video::SetCard(std::make_unique<video::VideoCard>(video::MakeChipset("et4000")));
-  bgi::InstallUserDriver("svga256", Detect800x600);
-  int driver = bgi::Detect, mode = 0;
-  bgi::InitGraph(driver, mode, "");
-  open = true;
-}
 
 // Deterministic points spread over the screen and a little beyond it.
 std::vector<bgi::PointType> Points(std::size_t n) {
@@ -36,7 +25,7 @@ std::vector<bgi::PointType> Points(std::size_t n) {
 }
 
 void BM_PutPixelFullScreen(benchmark::State& state) {
-  OpenScreen();
+  bench::OpenScreen();
   int colour = 0;
   for (auto _ : state) {
     for (int y = 0; y < 600; ++y)
@@ -48,7 +37,7 @@ void BM_PutPixelFullScreen(benchmark::State& state) {
 BENCHMARK(BM_PutPixelFullScreen);
 
 void BM_Line(benchmark::State& state) {
-  OpenScreen();
+  bench::OpenScreen();
   const auto points = Points(1024);
   bgi::SetLineStyle(static_cast<int>(state.range(0)), 0xF0F0, bgi::NormWidth);
   std::size_t i = 0;
@@ -64,7 +53,7 @@ void BM_Line(benchmark::State& state) {
 BENCHMARK(BM_Line)->Arg(bgi::SolidLn)->Arg(bgi::UserBitLn);
 
 void BM_FillPolyPentagon(benchmark::State& state) {
-  OpenScreen();
+  bench::OpenScreen();
   // Facet-sized pentagons of about 100 x 100 pixels.
   const auto centres = Points(256);
   const int size = static_cast<int>(state.range(0));
@@ -85,7 +74,7 @@ void BM_FillPolyPentagon(benchmark::State& state) {
 BENCHMARK(BM_FillPolyPentagon)->Arg(8)->Arg(50);
 
 void BM_FillPolyFullScreen(benchmark::State& state) {
-  OpenScreen();
+  bench::OpenScreen();
   const bgi::PointType quad[4] = {{0, 0}, {799, 0}, {799, 599}, {0, 599}};
   int colour = 0;
   for (auto _ : state) {
@@ -97,7 +86,7 @@ void BM_FillPolyFullScreen(benchmark::State& state) {
 BENCHMARK(BM_FillPolyFullScreen);
 
 void BM_FloodFillFullScreen(benchmark::State& state) {
-  OpenScreen();
+  bench::OpenScreen();
   int colour = 0;
   for (auto _ : state) {
     bgi::ClearDevice();
@@ -109,7 +98,7 @@ void BM_FloodFillFullScreen(benchmark::State& state) {
 BENCHMARK(BM_FloodFillFullScreen);
 
 void BM_OutTextLine(benchmark::State& state) {
-  OpenScreen();
+  bench::OpenScreen();
   for (auto _ : state) bgi::OutTextXY(3, 1, "Moment bitte. Ich berechne Schnittpunkte. Weiter: Taste/Maus 0123456789");
   state.SetItemsProcessed(state.iterations());
 }

@@ -9,20 +9,16 @@
 #include "core3d/ShadedFacet.h"
 #include "graphics2d/WorldGraph.h"
 #include "platform/bgi/Graph.h"
+#include "bench/BenchScreen.h"
 #include "platform/video/VideoCard.h"
 
 namespace core3d {
 namespace {
 
-int Detect800x600() { return 3; }
-
 void OpenScreen() {
   static bool open = false;
   if (open) return;
-  video::SetCard(std::make_unique<video::VideoCard>(video::MakeChipset("et4000")));
-  bgi::InstallUserDriver("svga256", Detect800x600);
-  int driver = bgi::Detect, mode = 0;
-  bgi::InitGraph(driver, mode, "");
+  bench::OpenScreen();
   g2d::SetWorldViewport(0, 0, bgi::GetMaxX(), bgi::GetMaxY(), true);
   g2d::SetWorldWindow(0, 0, bgi::GetMaxX(), bgi::GetMaxY());
   RampStride = 16;

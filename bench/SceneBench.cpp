@@ -13,6 +13,7 @@
 #include "graphics2d/GraphList.h"
 #include "graphics2d/WorldGraph.h"
 #include "platform/bgi/Graph.h"
+#include "bench/BenchScreen.h"
 #include "platform/video/VideoCard.h"
 #include "solids/Frustum.h"
 #include "solids/Sphere.h"
@@ -21,16 +22,11 @@
 namespace core3d {
 namespace {
 
-int Detect800x600() { return 3; }
-
 // The editor's drawing: a world centred on the origin, the standard ramps.
 void OpenScreen() {
   static bool open = false;
   if (open) return;
-  video::SetCard(std::make_unique<video::VideoCard>(video::MakeChipset("et4000")));
-  bgi::InstallUserDriver("svga256", Detect800x600);
-  int driver = bgi::Detect, mode = 0;
-  bgi::InitGraph(driver, mode, "");
+  bench::OpenScreen();
   g2d::SetWorldViewport(0, 0, bgi::GetMaxX(), bgi::GetMaxY(), true);
   g2d::SetWorldWindow(-400, -300, 399, 299);
   RampStride = 16;

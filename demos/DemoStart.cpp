@@ -11,28 +11,13 @@
 #include "platform/Program.h"
 #include "platform/bgi/Graph.h"
 #include "platform/dos/Files.h"
-#include "platform/input/Mouse.h"
-#include "platform/video/VideoCard.h"
+#include "platform/tv/Drivers.h"
 
 namespace demos {
 namespace {
 
 // The palette step of the start, run again by SelectGraphMode.
 core3d::PaletteStep start_palette_step = core3d::LoadStandardPalette;
-
-// The driver layer's start: the mouse driver reset, its pointer to the
-// top-left corner, and the video mode read once.
-void DriverInit() {
-  mouse::Regs reset;
-  reset.ax = 0;
-  mouse::Int33(reset);
-  mouse::Regs position;
-  position.ax = 4;
-  mouse::Int33(position);
-  video::Regs mode;
-  mode.ax = 0x0F00;
-  video::Card().Int10(mode);
-}
 
 void HaltOnError(int error) {
   if (error != dos::kOk) platform::RunError(error);
@@ -54,7 +39,7 @@ void StartDemoUnits(const DemoProgram& program) {
   platform::Start(program.name);
   g2d::WorldGraphInit();
   g2d::HeapGuardInit();
-  DriverInit();
+  tv::InitDrivers();
   g2d::GraphWinInit();
   if (program.xms == XmsCheck::Run) XmsInit();
 }

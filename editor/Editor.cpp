@@ -21,26 +21,11 @@
 #include "graphics2d/WorldGraph.h"
 #include "platform/Program.h"
 #include "platform/bgi/Graph.h"
-#include "platform/input/Mouse.h"
-#include "platform/video/VideoCard.h"
+#include "platform/tv/Drivers.h"
 
 namespace editor {
 
 namespace {
-
-// The driver layer's start: the mouse driver reset, its pointer to the
-// top-left corner, and the video mode read once.
-void DriverInit() {
-  mouse::Regs reset;
-  reset.ax = 0;
-  mouse::Int33(reset);
-  mouse::Regs position;
-  position.ax = 4;
-  mouse::Int33(position);
-  video::Regs mode;
-  mode.ax = 0x0F00;
-  video::Card().Int10(mode);
-}
 
 // The shade mode of each render mode: flat up to Flat, then Gouraud, Phong.
 constexpr std::uint8_t kShadeModes[] = {0, 0, 0, 0, 1, 2};
@@ -170,7 +155,7 @@ void EditorMain() {
   platform::Start("tarno");
   g2d::WorldGraphInit();
   g2d::HeapGuardInit();
-  DriverInit();
+  tv::InitDrivers();
   g2d::GraphWinInit();
   SetUpEditor();
   g2d::GraphList().DeleteAll();
