@@ -647,4 +647,46 @@ TEST_F(DemosTest, ShadowdemoCastsTheTriangleOnTheRectangleAndMovesLightPlaneAndO
                  Prompt::None, "phases");
 }
 
+// The swing of the rectangle frame by frame: 2 degrees a frame up to 42
+// degrees from its start, then back and forth between -38 and 42. In phase
+// 0 nothing else moves, so frames of one turn look alike: the 1st and the
+// 41st (2 degrees), the 20th and the 22nd (40), the 21st and the 101st
+// (42). In the light loop the light turns 5 degrees a frame, a full turn
+// in 72 frames.
+TEST_F(DemosTest, ShadowdemoSwingsTheRectangleUpTo42DegreesThenBetweenMinus38And42) {
+  const std::string script =
+      "shot first.png\nkey x\n"
+      "shot light-1.png\nidle 72\nshot light-73.png\nidle 1\nkey x\n"
+      "shot swing-1.png\nidle 19\nshot swing-20.png\nidle 1\nshot swing-21.png\nidle 1\nshot swing-22.png\n"
+      "idle 19\nshot swing-41.png\nidle 60\nshot swing-101.png\nkey x\n"
+      "key x\nkey x\nkey x\n";
+  const support::RunResult run = Run("shadowdemo", script);
+  ExpectEndsWell(run);
+  const auto differing = [&](const char* a, const char* b) {
+    const Picture one = Shot(a), other = Shot(b);
+    int n = 0;
+    for (int y = 0; y < 600 - kStatusRows; ++y)
+      for (int x = 0; x < 800; ++x) n += one.At(x, y) != other.At(x, y);
+    return n;
+  };
+  // Alike but for a stray pixel of rounding; a turn of 2 degrees changes
+  // thousands.
+  constexpr int kAlike = 100, kApart = 1000;
+  EXPECT_GT(differing("first.png", "light-1.png"), kApart) << "the light turns";
+  EXPECT_LT(differing("light-1.png", "light-73.png"), kAlike) << "a full turn of the light";
+  const struct {
+    const char *a, *b;
+    bool alike;
+  } pairs[] = {
+      {"swing-1.png", "swing-41.png", true},   {"swing-20.png", "swing-22.png", true},
+      {"swing-21.png", "swing-101.png", true}, {"swing-20.png", "swing-21.png", false},
+      {"swing-21.png", "swing-22.png", false}, {"swing-1.png", "swing-20.png", false},
+  };
+  for (const auto& p : pairs) {
+    const int n = differing(p.a, p.b);
+    if (p.alike) EXPECT_LT(n, kAlike) << p.a << " and " << p.b;
+    else EXPECT_GT(n, kApart) << p.a << " and " << p.b;
+  }
+}
+
 }  // namespace
