@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <typeinfo>
 #include <string>
 
 #include "EditorFixture.h"
@@ -109,6 +111,53 @@ TEST_F(ObjectMenuTest, EverySolidDialogBuildsItsKindWithItsDefaultBodyNumber) {
   EXPECT_EQ(editor::EditorScene->Facets.Count(), facets) << "each merged into the scene";
   EXPECT_EQ(g2d::GraphList().Count(), 0);
   EXPECT_EQ(editor::ObjectMenu.Buttons, nullptr) << "the menu is freed";
+}
+
+TEST_F(ObjectMenuTest, EveryDialogAcceptedAsItOpensBuildsTheSolidOfItsDefaults) {
+  namespace om = editor::object_menu;
+  using Make = core3d::Body* (*)();
+  struct Case {
+    int command;
+    int fields;
+    Make expected;  // the solid of the dialog's own defaults
+  } cases[] = {
+      {om::kBox, 4, []() -> core3d::Body* { return new solids::Box(100, 100, 100, 1); }},
+      {om::kCube, 2, []() -> core3d::Body* { return new solids::Wuerfel(100, 2); }},
+      {om::kTetrahedron, 2, []() -> core3d::Body* { return new solids::Tetraeder(100, 0, 0, 0, 3); }},
+      {om::kOctahedron, 2, []() -> core3d::Body* { return new solids::Oktaeder(100, 0, 0, 0, 4); }},
+      {om::kDodecahedron, 2, []() -> core3d::Body* { return new solids::Dodekaeder(100, 0, 0, 0, 5); }},
+      {om::kIcosahedron, 2, []() -> core3d::Body* { return new solids::Ikosaeder(100, 0, 0, 0, 6); }},
+      {om::kXPlane, 3, []() -> core3d::Body* { return new solids::XPlane(150, 100, 7); }},
+      {om::kYPlane, 3, []() -> core3d::Body* { return new solids::YPlane(150, 100, 8); }},
+      {om::kZPlane, 3, []() -> core3d::Body* { return new solids::ZPlane(150, 100, 9); }},
+      {om::kPyramidStump, 5, []() -> core3d::Body* { return new solids::Pyramidenstumpf(50, 25, 100, 90, 12); }},
+      {om::kCylinder, 4, []() -> core3d::Body* { return new solids::Zylinder(50, 100, 10, 13); }},
+      {om::kCone, 4, []() -> core3d::Body* { return new solids::Kegel(50, 100, 10, 14); }},
+      {om::kPyramid, 3, []() -> core3d::Body* { return new solids::Pyramide(50, 100, 15); }},
+      {om::kDisc, 5, []() -> core3d::Body* { return new solids::Disc(10, 50, 1, 10, 16); }},
+      {om::kSphere, 4, []() -> core3d::Body* { return new solids::Kugel(12, 18, 100, 10); }},
+      {om::kTorus, 5, []() -> core3d::Body* { return new solids::Torus(12, 18, 30, 100, 11); }},
+  };
+  for (const Case& c : cases) {
+    Script(Enters(c.fields));
+    std::unique_ptr<core3d::Body> made(editor::SolidDialog(c.command));
+    EXPECT_EQ(script::Remaining(), 0u) << c.command << ": one Enter a field";
+    g2d::GraphList().DeleteAll();
+    std::unique_ptr<core3d::Body> expected(c.expected());
+    g2d::GraphList().DeleteAll();
+    ASSERT_NE(made, nullptr) << c.command;
+    EXPECT_EQ(typeid(*made), typeid(*expected)) << c.command;
+    ASSERT_EQ(made->OwnPointCount, expected->OwnPointCount) << c.command;
+    ASSERT_GT(made->OwnPointCount, 0) << c.command;
+    for (int k = 1; k <= made->OwnPointCount; ++k) {
+      const core3d::Vector3 got = editor_test::PointOf(*made, k), want = editor_test::PointOf(*expected, k);
+      EXPECT_TRUE(got == want) << c.command << " point " << k << ": " << got.x << ", " << got.y << ", " << got.z
+                               << " for " << want.x << ", " << want.y << ", " << want.z;
+      if (!(got == want)) break;
+    }
+    ASSERT_EQ(made->Facets.Count(), expected->Facets.Count()) << c.command;
+    EXPECT_EQ(made->Facets.At(0)->pn, expected->Facets.At(0)->pn) << c.command;
+  }
 }
 
 TEST_F(ObjectMenuTest, ADialogOpensWithItsDefaultsEveryTime) {
