@@ -43,10 +43,6 @@ void SetPresetView(int command) {
   }
 }
 
-namespace {
-
-}  // namespace
-
 void SetUpEditor() {
   core3d::InitGraphics("c:\\tp\\bgi");
   core3d::FlipPage();
