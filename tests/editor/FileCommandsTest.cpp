@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "core3d/Palette.h"
 #include "editor/EditCommands.h"
 #include "editor/EditorState.h"
+#include "editor/FormCommands.h"
 #include "editor/Redraw.h"
 #include "platform/input/Script.h"
 #include "platform/video/VideoCard.h"
@@ -129,6 +131,9 @@ TEST_F(FileCommandsTest, SaveDatWritesNothingWithoutObjectsOrAUsableName) {
   const Case cases[] = {
       {"the template left as it is", Field()},
       {"a path out of the directory", Field("../up")},
+      {"a DOS path out of the directory", Field("..\\up")},
+      {"an absolute path", Field("/tmp/tq")},
+      {"a drive", Field("c:up")},
       {"a name too long", Retype("abcdefghij.dat")},
       {"nothing", Retype("")},
   };
@@ -139,8 +144,86 @@ TEST_F(FileCommandsTest, SaveDatWritesNothingWithoutObjectsOrAUsableName) {
     EXPECT_TRUE(StatusShows(core3d::kDatNotWritten, 4)) << c.name;
     EXPECT_TRUE(Files().empty()) << c.name;
   }
-  EXPECT_FALSE(std::filesystem::exists("../UP.DAT"));
-  EXPECT_FALSE(std::filesystem::exists("../up.dat"));
+  for (const char* outside : {"../UP.DAT", "../up.dat", "/tmp/TQ.DAT", "/tmp/tq.dat"})
+    EXPECT_FALSE(std::filesystem::exists(outside)) << outside;
+}
+
+TEST_F(FileCommandsTest, DamagedObjectFilesKeepWhatWasReadAndEveryCommandWorksOnIt) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int points, facets;
+    bool format_error;
+  };
+  const Case cases[] = {
+      {"a broken facet line", " 0 0 0 >\r\n 100 0 0 >\r\n 0 100 0 #\r\n  3 2 1 0 0 3 1 2 >\r\n  1 2 x 0 0 3 1 2 #\r\n", 3, 1, true},
+      {"vertex numbers and counts beyond the points",
+       " 0 0 0 >\r\n 100 0 0 >\r\n 0 100 0 #\r\n  1 2 99999 -5 0 3 1 2 >\r\n  1 2 3 0 0 100 1 2 >\r\n"
+       "  1 2 3 0 0 -4 1e300 1e300 #\r\n",
+       3, 0, false},
+      {"numbers beyond a Real", " 1e400 0 0 >\r\n 0 1e308 0 >\r\n 0 0 -1e308 #\r\n  1 2 3 0 0 3 1 2 #\r\n", 0, 0, true},
+      {"binary junk", std::string("\x01\x02\xff\xfe\0junk\r\n", 10), 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    StartEditor();
+    {
+      std::ofstream file("BAD.DAT", std::ios::binary);
+      file << c.text;
+    }
+    Script(ChooserOk());
+    ed::OpenDatCommand();
+    EXPECT_EQ(script::Remaining(), 0u) << c.name;
+    ASSERT_EQ(ed::ObjectList.Count(), 1) << c.name << ": kept with what was read";
+    const core3d::Body& loaded = *ed::ObjectList.BodyAt(0);
+    EXPECT_EQ(loaded.Points.Count(), c.points) << c.name;
+    EXPECT_EQ(loaded.Facets.Count(), c.facets) << c.name;
+    if (c.format_error) {
+      EXPECT_TRUE(StatusShows(core3d::kDatFormatError, 4)) << c.name;
+    }
+
+    // The commands on the selection, a redraw in every mode and a save.
+    ed::StartSelection();
+    ed::HighlightSelection();
+    ed::TriangulateSelected();
+    ed::InvertSelected();
+    Script(Field() + Field() + Field() + Field() + Field("2") + Field() + Field());
+    ed::PropertiesDialog();
+    ed::ScaleDialog();
+    EXPECT_EQ(script::Remaining(), 0u) << c.name;
+    for (std::uint8_t mode = 0; mode <= ed::render_mode::kPhong; ++mode) {
+      ed::settings.RenderMode = mode;
+      ed::ClearDrawing(15);
+      ed::RebuildScene();
+      ed::DrawScene();
+    }
+    Script(Field("out"));
+    ed::SaveDatCommand();
+    ed::NewScene();
+    std::filesystem::remove("BAD.DAT");
+    std::filesystem::remove("OUT.DAT");
+  }
+}
+
+TEST_F(FileCommandsTest, ADamagedPictureLeavesTheEditorsPaletteAndPageOne) {
+  const core3d::Palette256 editing_palette = Ramp(5);
+  const std::string cases[] = {"", "x", std::string(3000, '\xff'), std::string(70000, '\x55')};
+  for (const std::string& bytes : cases) {
+    StartEditor();
+    core3d::CurrentPalette = editing_palette;
+    core3d::DacTransfer(true);
+    {
+      std::ofstream file("BAD.O3D", std::ios::binary);
+      file << bytes;
+    }
+    Script(MenuPick(167) + ChooserOk() + "key Enter\n" + MenuPick(131) + "key Enter\n" + FileDone());
+    ed::FileMenuLoop();
+    EXPECT_EQ(script::Remaining(), 0u) << bytes.size();
+    ExpectPageOneActiveAndShown("OpenPic");
+    EXPECT_EQ(core3d::CurrentPalette, editing_palette) << bytes.size();
+    EXPECT_TRUE(DacHolds(editing_palette)) << bytes.size();
+    EXPECT_EQ(Files(), std::vector<std::string>{"BAD.O3D"}) << bytes.size() << ": no .puf left";
+    std::filesystem::remove("BAD.O3D");
+  }
 }
 
 TEST_F(FileCommandsTest, SavePicWritesNothingUnderANameThatIsNoFileOfTheDirectory) {
