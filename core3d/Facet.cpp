@@ -121,9 +121,13 @@ void Facet::Hide() {
   Outline();
 }
 
-void Facet::WorldPlane(Vector3& normal, Real& d) const {
+bool Facet::FirstThreeOf(const PointList* list, Vector3& p1, Vector3& p2, Vector3& p3) const {
+  return VertexCount() > 2 && VertexOf(list, 1, p1) && VertexOf(list, 2, p2) && VertexOf(list, 3, p3);
+}
+
+void Facet::PlaneOf(const PointList* list, Vector3& normal, Real& d) const {
   Vector3 p1, p2, p3;
-  if (VertexCount() > 2 && VertexOf(Points, 1, p1) && VertexOf(Points, 2, p2) && VertexOf(Points, 3, p3)) {
+  if (FirstThreeOf(list, p1, p2, p3)) {
     normal = Cross(VecSub(p1, p2), VecSub(p3, p2));
     d = Dot(normal, p2);
   } else {
@@ -131,6 +135,8 @@ void Facet::WorldPlane(Vector3& normal, Real& d) const {
     d = 0.0;
   }
 }
+
+void Facet::WorldPlane(Vector3& normal, Real& d) const { PlaneOf(Points, normal, d); }
 
 void Facet::WorldCentroid(Vector3& centre) const {
   const int m = VertexCount() <= 2 ? VertexCount() : 3;
@@ -240,22 +246,11 @@ void Facet::FillDraw(bool show) {
   g2d::WFillPoly(count, std::span<const g2d::WorldPoint>(poly.data(), static_cast<std::size_t>(count)));
 }
 
-void Facet::ProjectedPlane(Vector3& normal, Real& d) const {
-  Vector3 p1, p2, p3;
-  if (VertexCount() > 2 && VertexOf(ProjectedPoints, 1, p1) && VertexOf(ProjectedPoints, 2, p2) &&
-      VertexOf(ProjectedPoints, 3, p3)) {
-    normal = Cross(VecSub(p1, p2), VecSub(p3, p2));
-    d = Dot(normal, p2);
-  } else {
-    normal = {};
-    d = 0.0;
-  }
-}
+void Facet::ProjectedPlane(Vector3& normal, Real& d) const { PlaneOf(ProjectedPoints, normal, d); }
 
 void Facet::ProjectedCentroid(Vector3& centre) const {
   Vector3 p1, p2, p3;
-  if (VertexCount() > 2 && VertexOf(ProjectedPoints, 1, p1) && VertexOf(ProjectedPoints, 2, p2) &&
-      VertexOf(ProjectedPoints, 3, p3)) {
+  if (FirstThreeOf(ProjectedPoints, p1, p2, p3)) {
     centre = VecScale(0.33333333333, VecAdd(VecAdd(p1, p2), p3));
   } else {
     centre = {};

@@ -115,6 +115,11 @@ class Facet : public FacetBase {
   int VertexCount() const { return n < 0 ? 0 : (n > kMaxFacetVertices ? kMaxFacetVertices : n); }
   // Vertex k (1 to n) of a list; false when the list lacks it.
   bool VertexOf(const PointList* list, int k, Vector3& p) const;
+  // Vertices 1 to 3 of a list; false when the facet has fewer or the
+  // list lacks one.
+  bool FirstThreeOf(const PointList* list, Vector3& p1, Vector3& p2, Vector3& p3) const;
+  // The plane through those three (zero when there are none).
+  void PlaneOf(const PointList* list, Vector3& normal, Real& d) const;
   bool HasProjection() const { return ProjectedPoints != nullptr && ProjectedPoints->Count() > 0; }
 
   PointList* ProjectedPoints = nullptr;  // not owned

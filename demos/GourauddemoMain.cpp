@@ -4,7 +4,7 @@
 
 #include "demos/DemoStart.h"
 #include "demos/Flaeche.h"
-#include "demos/ParallelProjection.h"
+#include "demos/SincSurface.h"
 #include "graphics2d/StatusLine.h"
 #include "graphics2d/WorldGraph.h"
 #include "platform/bgi/Graph.h"
@@ -17,12 +17,7 @@ std::optional<demos::SincFlaeche> surface;
 
 int main() {
   demos::StartDemo(demos::kGouraudDemo);
-  g2d::ShowMessage("Funktion 3SIN(t)/t  t=SQRT(x*x+y*y), skaliert mit je 24", g2d::kMessageCaption);
-  surface.emplace(25, -10, -10, 10, 10);
-  surface->SetFillAll(0, 1);
-  surface->ScaleBody(24, 24, 24);
-  surface->SetLightPosition(0, 50, 3000);
-  demos::ProjectParallel(*surface, -55, 65);
+  demos::StartSincSurface(surface);
   // Before any shading: black facets with their white borders.
   surface->Show();
   surface->SetFillAll(2, 1);

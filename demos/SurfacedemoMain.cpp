@@ -8,6 +8,7 @@
 #include "demos/DemoStart.h"
 #include "demos/Flaeche.h"
 #include "demos/ParallelProjection.h"
+#include "demos/SincSurface.h"
 #include "demos/SurfacePicture.h"
 #include "graphics2d/StatusLine.h"
 #include "graphics2d/WorldGraph.h"
@@ -22,12 +23,7 @@ std::optional<core3d::Scene> scene;
 
 int main() {
   demos::StartDemo(demos::kSurfaceDemo);
-  g2d::ShowMessage("Funktion 3SIN(t)/t  t=SQRT(x*x+y*y), skaliert mit je 24", g2d::kMessageCaption);
-  surface.emplace(25, -10, -10, 10, 10);
-  surface->SetFillAll(0, 1);
-  surface->ScaleBody(24, 24, 24);
-  surface->SetLightPosition(0, 50, 3000);
-  demos::ProjectParallel(*surface, -55, 65);
+  demos::StartSincSurface(surface);
   surface->SetFillAll(2, 1);
   surface->SetLineAll(0, 0, 1);
   surface->CShade();

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "editor/CrossHair.h"
 #include "editor/Dialog.h"
 #include "editor/EditorMenus.h"
 #include "editor/EditorState.h"
@@ -222,10 +221,7 @@ void EditMenuLoop() {
   int command = kNoCommand;
   do {
     HighlightSelection();
-    MenuWindow.Activate();
-    PlaceCursor(EditMenu.PickX, EditMenu.PickY, EditMenu.CursorColor, settings.CoordReadout != 0);
-    PickPoint(EditMenu.PickX, EditMenu.PickY);
-    command = EditMenu.Hit();
+    command = PickMenuCommand(EditMenu);
     if (command == kNoCommand && edit_loop.SwatchesShown) PickColor(EditMenu.PickX, EditMenu.PickY);
     DrawingWindow.Activate();
     switch (command) {

@@ -4,7 +4,6 @@
 
 #include "core3d/GraphicsStart.h"
 #include "editor/Animate.h"
-#include "editor/CrossHair.h"
 #include "editor/EditCommands.h"
 #include "editor/EditorMenus.h"
 #include "editor/EditorState.h"
@@ -132,15 +131,7 @@ void RunEditor() {
   MainMenu.Draw();
   ViewMenu.Draw();
   for (;;) {
-    MenuWindow.Activate();
-    PlaceCursor(MainMenu.PickX, MainMenu.PickY, MainMenu.CursorColor, settings.CoordReadout != 0);
-    PickPoint(MainMenu.PickX, MainMenu.PickY);
-    int command = MainMenu.Hit();
-    if (command == kNoCommand) {
-      ViewMenu.PickX = MainMenu.PickX;
-      ViewMenu.PickY = MainMenu.PickY;
-      command = ViewMenu.Hit();
-    }
+    int command = PickMenuOrViewCommand(MainMenu);
     DrawingWindow.Activate();
     if (!RunCommand(command)) return;
   }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "editor/CrossHair.h"
 #include "editor/EditorState.h"
 
 namespace editor {
@@ -121,6 +122,23 @@ void SetUpMenus() {
     m.menu.Init(kMenuCursorColor);
     m.build();
   }
+}
+
+int PickMenuCommand(ButtonMenu& menu) {
+  MenuWindow.Activate();
+  PlaceCursor(menu.PickX, menu.PickY, menu.CursorColor, settings.CoordReadout != 0);
+  PickPoint(menu.PickX, menu.PickY);
+  return menu.Hit();
+}
+
+int PickMenuOrViewCommand(ButtonMenu& menu) {
+  int command = PickMenuCommand(menu);
+  if (command == kNoCommand) {
+    ViewMenu.PickX = menu.PickX;
+    ViewMenu.PickY = menu.PickY;
+    command = ViewMenu.Hit();
+  }
+  return command;
 }
 
 }  // namespace editor

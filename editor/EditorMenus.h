@@ -4,6 +4,8 @@
 // faces, in slots 18 units apart (y is the face's lower edge); they are
 // drawn and picked with the menu column active, in the drawing area's
 // world. One number means different commands in different menus.
+#include "editor/ButtonMenu.h"
+
 namespace editor {
 
 namespace main_menu {
@@ -49,6 +51,14 @@ void BuildObjectMenu();
 void BuildEditMenu();
 void BuildFormMenu();
 void BuildOptionsMenu();
+
+// Activates the menu column, lets the user pick a point there with the
+// cross-hair starting where this menu's last pick was, and gives the
+// command of the button hit, or kNoCommand.
+int PickMenuCommand(ButtonMenu& menu);
+// The same, with the View menu's buttons tried at that point where none
+// of menu's was hit.
+int PickMenuOrViewCommand(ButtonMenu& menu);
 
 // Init and build of the six menus that live for the whole run, in the
 // order of the start: main, View, File, Edit, Form, Options.

@@ -5,7 +5,6 @@
 #include "core3d/GraphicsStart.h"
 #include "core3d/Palette.h"
 #include "core3d/Picture.h"
-#include "editor/CrossHair.h"
 #include "editor/Dialog.h"
 #include "editor/EditCommands.h"
 #include "editor/EditorMenus.h"
@@ -67,17 +66,21 @@ void BlankExtension(std::string& name) {
   for (std::size_t i = point; i < name.size(); ++i) name[i] = ' ';
 }
 
-void OpenDatCommand() {
-  if (settings.CSystemShown) EditorCSystem->Hide();
+bool LoadChosenDat() {
   std::string name;
   // OK with no file listed gives no name: taken as CANCEL, since nothing
   // could be read under it.
-  if (RunFileDialog(".DAT", name, true) && !name.empty()) {
-    auto* body = new core3d::Body();
-    body->LoadDat(name);
-    body->SetScreenCenter(0, 0);
-    if (!ObjectList.Insert(body)) delete body;
-  }
+  if (!RunFileDialog(".DAT", name, true) || name.empty()) return false;
+  auto* body = new core3d::Body();
+  body->LoadDat(name);
+  body->SetScreenCenter(0, 0);
+  if (!ObjectList.Insert(body)) delete body;
+  return true;
+}
+
+void OpenDatCommand() {
+  if (settings.CSystemShown) EditorCSystem->Hide();
+  LoadChosenDat();
   if (settings.CSystemShown) EditorCSystem->Show();
   RedrawHidden();
 }
@@ -169,10 +172,7 @@ bool FileMenuLoop() {
   FileMenu.Draw();
   int command = kNoCommand;
   do {
-    MenuWindow.Activate();
-    PlaceCursor(FileMenu.PickX, FileMenu.PickY, FileMenu.CursorColor, settings.CoordReadout != 0);
-    PickPoint(FileMenu.PickX, FileMenu.PickY);
-    command = FileMenu.Hit();
+    command = PickMenuCommand(FileMenu);
     DrawingWindow.Activate();
     switch (command) {
       case fm::kNew: NewScene(); break;

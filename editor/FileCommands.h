@@ -20,6 +20,9 @@ bool FileMenuLoop();
 
 // An object file chosen in the file chooser becomes one new object.
 void OpenDatCommand();
+// The chooser and loading of OpenDat, without its redraw: false when no
+// file was chosen.
+bool LoadChosenDat();
 // Asks for a name and saves every object, merged, as one object file.
 void SaveDatCommand();
 // A picture chosen in the file chooser, shown until a key or a mouse

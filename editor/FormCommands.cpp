@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "editor/CrossHair.h"
 #include "editor/Dialog.h"
 #include "editor/EditCommands.h"
 #include "editor/EditorMenus.h"
@@ -103,15 +102,7 @@ void FormMenuLoop() {
   int command = kNoCommand;
   do {
     HighlightSelection();
-    MenuWindow.Activate();
-    PlaceCursor(FormMenu.PickX, FormMenu.PickY, FormMenu.CursorColor, settings.CoordReadout != 0);
-    PickPoint(FormMenu.PickX, FormMenu.PickY);
-    command = FormMenu.Hit();
-    if (command == kNoCommand) {
-      ViewMenu.PickX = FormMenu.PickX;
-      ViewMenu.PickY = FormMenu.PickY;
-      command = ViewMenu.Hit();
-    }
+    command = PickMenuOrViewCommand(FormMenu);
     DrawingWindow.Activate();
     switch (command) {
       case fm::kScale: ScaleDialog(); break;

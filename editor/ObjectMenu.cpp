@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "editor/CrossHair.h"
 #include "editor/Dialog.h"
 #include "editor/EditCommands.h"
 #include "editor/Editor.h"
 #include "editor/EditorMenus.h"
 #include "editor/EditorState.h"
+#include "editor/FileCommands.h"
 #include "editor/FileChooser.h"
 #include "editor/FormCommands.h"
 #include "editor/Redraw.h"
@@ -211,16 +211,7 @@ void TakeNewObject(core3d::Body* solid) {
 }
 
 void FunctionCommand() {
-  std::string name;
-  // OK with no file listed gives an empty name: taken as CANCEL, since no
-  // file could be read under it.
-  if (RunFileDialog(".DAT", name, true) && !name.empty()) {
-    auto* body = new core3d::Body();
-    body->LoadDat(name);
-    body->SetScreenCenter(0, 0);
-    if (!ObjectList.Insert(body)) delete body;
-    g2d::GraphList().DeleteAll();
-  }
+  if (LoadChosenDat()) g2d::GraphList().DeleteAll();
   if (settings.CSystemShown) EditorCSystem->Show();
   RedrawHidden();
 }
@@ -238,15 +229,7 @@ void ObjectMenuLoop() {
 
   int command = kNoCommand;
   do {
-    MenuWindow.Activate();
-    PlaceCursor(ObjectMenu.PickX, ObjectMenu.PickY, ObjectMenu.CursorColor, settings.CoordReadout != 0);
-    PickPoint(ObjectMenu.PickX, ObjectMenu.PickY);
-    command = ObjectMenu.Hit();
-    if (command == kNoCommand) {
-      ViewMenu.PickX = ObjectMenu.PickX;
-      ViewMenu.PickY = ObjectMenu.PickY;
-      command = ViewMenu.Hit();
-    }
+    command = PickMenuOrViewCommand(ObjectMenu);
     DrawingWindow.Activate();
 
     core3d::Body* made = nullptr;

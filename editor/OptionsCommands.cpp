@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core3d/Scene.h"
-#include "editor/CrossHair.h"
 #include "editor/Dialog.h"
 #include "editor/EditorMenus.h"
 #include "editor/EditorState.h"
@@ -209,10 +208,7 @@ void OptionsMenuLoop() {
   OptionsMenu.Draw();
   int command = kNoCommand;
   do {
-    MenuWindow.Activate();
-    PlaceCursor(OptionsMenu.PickX, OptionsMenu.PickY, OptionsMenu.CursorColor, settings.CoordReadout != 0);
-    PickPoint(OptionsMenu.PickX, OptionsMenu.PickY);
-    command = OptionsMenu.Hit();
+    command = PickMenuCommand(OptionsMenu);
     DrawingWindow.Activate();
     switch (command) {
       case om::kOffsLight: OffsLightDialog(); break;

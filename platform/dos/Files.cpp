@@ -187,6 +187,16 @@ int OpenChecked(const Entry& entry, int flags, int& fd) {
   return kOk;
 }
 
+// The entry of an existing file under a typed name: kOk, or why there is
+// none to use (a refused name, no such file, not a regular file here).
+int FindExisting(std::string_view typed, Entry& entry) {
+  auto dos_name = NormalizeName(typed);
+  if (!dos_name) return kPathNotFound;
+  std::string host;
+  if (!FindEntry(*dos_name, host)) return kFileNotFound;
+  return CheckEntry(host, entry);
+}
+
 }  // namespace
 
 std::optional<std::string> NormalizeName(std::string_view typed) {
@@ -213,12 +223,8 @@ File::~File() {
 
 int File::Reset(std::string_view typed) {
   if (IsOpen()) Close();
-  auto dos_name = NormalizeName(typed);
-  if (!dos_name) return kPathNotFound;
-  std::string host;
-  if (!FindEntry(*dos_name, host)) return kFileNotFound;
   Entry entry;
-  if (int error = CheckEntry(host, entry)) return error;
+  if (int error = FindExisting(typed, entry)) return error;
   int fd = -1;
   int error = OpenChecked(entry, O_RDWR, fd);
   writable_ = error == kOk;
@@ -325,12 +331,8 @@ int File::Close() {
 }
 
 int Erase(std::string_view typed) {
-  auto dos_name = NormalizeName(typed);
-  if (!dos_name) return kPathNotFound;
-  std::string host;
-  if (!FindEntry(*dos_name, host)) return kFileNotFound;
   Entry entry;
-  if (int error = CheckEntry(host, entry)) return error;
+  if (int error = FindExisting(typed, entry)) return error;
   if (unlink(entry.host.c_str()) != 0) return ErrnoToDos(errno, kAccessDenied);
   return kOk;
 }
@@ -357,10 +359,8 @@ int Rename(std::string_view from, std::string_view to) {
 }
 
 bool Exists(std::string_view typed) {
-  auto dos_name = NormalizeName(typed);
-  std::string host;
   Entry entry;
-  return dos_name && FindEntry(*dos_name, host) && CheckEntry(host, entry) == kOk;
+  return FindExisting(typed, entry) == kOk;
 }
 
 namespace {
