@@ -15,6 +15,7 @@
 #include "core3d/Palette.h"
 #include "platform/bgi/Graph.h"
 #include "platform/video/VideoCard.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace core3d {
 
@@ -28,17 +29,12 @@ class GraphicsFixture : public ::testing::Test {
     RampStride = 0;
     TrueColorActive = false;
     TrueColorLineBytes = 2048;
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/core3d-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    scratch_ = pattern;
-    std::filesystem::current_path(scratch_);
+    ASSERT_TRUE(scratch_.Enter("core3d"));
   }
 
   void TearDown() override {
     if (opened_) bgi::CloseGraph();
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(scratch_);
+    scratch_.Leave();
   }
 
   // The graphics start of the editor: 800 x 600 x 256 and "standard.pal".
@@ -71,7 +67,7 @@ class GraphicsFixture : public ::testing::Test {
   }
 
  private:
-  std::filesystem::path previous_, scratch_;
+  testsupport::ScratchDirectory scratch_;
   bool opened_ = false;
 };
 

@@ -19,6 +19,7 @@
 #include "graphics2d/GraphList.h"
 #include "graphics2d/StatusLine.h"
 #include "solids/Polyhedra.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace editor_test {
 
@@ -30,10 +31,7 @@ class CommandsTest : public EditorScreenTest {
   }
   void TearDown() override {
     editor::ResetEditorState();
-    if (!scratch_.empty()) {
-      std::filesystem::current_path(previous_);
-      std::filesystem::remove_all(scratch_);
-    }
+    scratch_.Leave();
     EditorScreenTest::TearDown();
   }
 
@@ -61,11 +59,7 @@ class CommandsTest : public EditorScreenTest {
 
   // A fresh directory as the current one, removed after the test.
   void EnterScratchDirectory() {
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/editcmds-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    scratch_ = pattern;
-    std::filesystem::current_path(scratch_);
+    ASSERT_TRUE(scratch_.Enter("editcmds"));
   }
 
   // A cube of edge `length` (body number 2) taken into ObjectList as the
@@ -111,7 +105,7 @@ class CommandsTest : public EditorScreenTest {
   int CountInDrawing(int colour) const { return Screen().Count(colour, 1, 1, 667, 500); }
 
  private:
-  std::filesystem::path previous_, scratch_;
+  testsupport::ScratchDirectory scratch_;
 };
 
 // Typed text, then Enter, for one field; an empty text is Enter alone.

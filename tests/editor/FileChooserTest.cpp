@@ -13,6 +13,7 @@
 #include "editor/EditorState.h"
 #include "graphics2d/GraphList.h"
 #include "platform/input/Script.h"
+#include "tests/support/ScratchDirectory.h"
 
 namespace {
 
@@ -25,17 +26,12 @@ class FileChooserTest : public editor_test::EditorScreenTest {
  protected:
   void SetUp() override {
     EditorScreenTest::SetUp();
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/chooser-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    scratch_ = pattern;
-    std::filesystem::current_path(scratch_);
+    ASSERT_TRUE(scratch_.Enter("chooser"));
     editor::SetUpWindows();
     editor::DrawingWindow.Activate();
   }
   void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(scratch_);
+    scratch_.Leave();
     EditorScreenTest::TearDown();
   }
 
@@ -70,7 +66,7 @@ class FileChooserTest : public editor_test::EditorScreenTest {
     return Screen().Count(colour, a.x, a.y, b.x, b.y);
   }
 
-  std::filesystem::path previous_, scratch_;
+  testsupport::ScratchDirectory scratch_;
 };
 
 TEST_F(FileChooserTest, ListsEighteenNamesAPageWithTheThumbAtThePage) {

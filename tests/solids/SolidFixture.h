@@ -14,6 +14,7 @@
 #include "graphics2d/StatusLine.h"
 #include "graphics2d/WorldGraph.h"
 #include "solids/Shape.h"
+#include "tests/support/ScratchDirectory.h"
 #include "tests/support/Screen.h"
 
 namespace solids_test {
@@ -26,15 +27,10 @@ class SolidFixture : public ::testing::Test {
     g2d::WorldGraphInit();
     g2d::GraphWinInit();
     g2d::OpenGraph("c:\\tp\\bgi");
-    previous_ = std::filesystem::current_path();
-    char pattern[] = "/tmp/solids-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    scratch_ = pattern;
-    std::filesystem::current_path(scratch_);
+    ASSERT_TRUE(scratch_.Enter("solids"));
   }
   void TearDown() override {
-    std::filesystem::current_path(previous_);
-    std::filesystem::remove_all(scratch_);
+    scratch_.Leave();
     screen_.reset();
   }
 
@@ -63,11 +59,10 @@ class SolidFixture : public ::testing::Test {
     return s;
   }
 
-  std::filesystem::path scratch_;
+  testsupport::ScratchDirectory scratch_;
 
  private:
   std::unique_ptr<testsupport::Screen> screen_;
-  std::filesystem::path previous_;
 };
 
 }  // namespace solids_test
