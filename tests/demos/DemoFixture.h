@@ -19,6 +19,7 @@
 #include "graphics2d/StatusLine.h"
 #include "graphics2d/WorldGraph.h"
 #include "platform/bgi/Graph.h"
+#include "tests/support/ProgramScreen.h"
 #include "tests/support/Screen.h"
 
 namespace demos::testing {
@@ -29,11 +30,7 @@ using core3d::Vector3;
 class DemoFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    screen_ = std::make_unique<testsupport::Screen>(3);
-    g2d::SetHalves(g2d::Halves::ToEven);
-    g2d::WorldGraphInit();
-    g2d::GraphWinInit();
-    g2d::OpenGraph("c:\\tp\\bgi");
+    screen_ = testsupport::OpenProgramScreen();
     core3d::RampStride = 16;
     core3d::TrueColorActive = false;
   }

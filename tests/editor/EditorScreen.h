@@ -19,6 +19,7 @@
 #include "platform/input/Script.h"
 #include "platform/video/VideoCard.h"
 #include "tests/support/Png.h"
+#include "tests/support/ProgramScreen.h"
 #include "tests/support/Screen.h"
 
 namespace editor_test {
@@ -27,11 +28,7 @@ class EditorScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     script::Reset();
-    screen_ = std::make_unique<testsupport::Screen>(3);
-    g2d::SetHalves(g2d::Halves::ToEven);
-    g2d::WorldGraphInit();
-    g2d::GraphWinInit();
-    g2d::OpenGraph("c:\\tp\\bgi");
+    screen_ = testsupport::OpenProgramScreen();
     editor::settings = editor::EditorSettings{};
     editor::pick = editor::PickState{};
   }

@@ -12,6 +12,7 @@
 #include "graphics2d/GraphWin.h"
 #include "graphics2d/WorldGraph.h"
 #include "platform/bgi/Graph.h"
+#include "tests/support/ProgramScreen.h"
 #include "tests/support/Screen.h"
 
 namespace g2d_test {
@@ -56,11 +57,7 @@ inline void FillScreen(int colour) {
 class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CurrentScreen() = std::make_unique<testsupport::Screen>(3);
-    g2d::SetHalves(g2d::Halves::ToEven);
-    g2d::WorldGraphInit();
-    g2d::GraphWinInit();
-    g2d::OpenGraph("c:\\tp\\bgi");
+    CurrentScreen() = testsupport::OpenProgramScreen();
   }
   void TearDown() override { CurrentScreen().reset(); }
 };

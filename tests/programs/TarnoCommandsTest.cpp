@@ -11,39 +11,27 @@
 #include <string>
 #include <vector>
 
+#include "tests/programs/TarnoRun.h"
 #include "tests/support/Png.h"
 #include "tests/support/RunProgram.h"
 
 namespace {
 
+using namespace tarno_run;
+
 // The menu column (pixels 669 to 799, rows 0 to 579) and the drawing area
 // (0 to 668, rows 0 to 501) both show the world -399.5 .. 399.5 by
 // -299.5 .. 299.5.
 int MenuX(double world_x) { return 669 + static_cast<int>(std::lround((world_x + 399.5) * 130.0 / 799.0)); }
-int MenuRow(double world_y) { return static_cast<int>(std::lround((299.5 - world_y) * 579.0 / 599.0)); }
 int DrawingX(double world_x) { return static_cast<int>(std::lround((world_x + 399.5) * 668.0 / 799.0)); }
 int DrawingRow(double world_y) { return static_cast<int>(std::lround((299.5 - world_y) * 501.0 / 599.0)); }
 
-// One pick at a screen pixel: a read that wakes the cross-hair, a move, the
-// move of the cross-hair once the pointer was put on it, the click.
-std::string PickAt(int x, int y) {
-  const std::string move = "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
-  return "idle 1\n" + move + move + "click left\n";
-}
-// The button whose face has its lower edge at world y, in any menu.
-std::string Button(double y) { return PickAt(MenuX(0), MenuRow(y + 8)); }
-std::string Enters(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "key Enter\n";
-  return s;
-}
 // A field cleared and typed into.
 std::string Retype(const std::string& text) {
   std::string s;
   for (int i = 0; i < 8; ++i) s += "key Del\n";
   return s + "text " + text + "\nkey Enter\n";
 }
-std::string ShotAfter(const std::string& name) { return "idle 1\nshot " + name + "\n"; }
 
 // Lower edges of the buttons used here.
 namespace main_y {
@@ -69,44 +57,7 @@ const std::string kChooserOk = PickAt(DrawingX(-32.75), DrawingRow(-151.5));
 const std::string kMakeCube = Button(main_y::kObject) + Button(kCube) + Enters(2) + Button(kDone);
 const std::string kExit = Button(main_y::kExit) + Enters(1);
 
-// Shots read back as palette indices of the standard palette.
-class Colours {
- public:
-  Colours() {
-    const std::string pal = support::FileBytes(std::string(TARNO_RUN_DIR) + "/standard.pal");
-    EXPECT_EQ(pal.size(), 768u);
-    for (int i = 255; i >= 0 && pal.size() == 768; --i) {
-      auto eight = [&](int k) {
-        const std::uint32_t v = static_cast<unsigned char>(pal[static_cast<std::size_t>(3 * i + k)]);
-        return (v << 2) | (v >> 4);
-      };
-      index_[eight(0) << 16 | eight(1) << 8 | eight(2)] = i;
-    }
-  }
-  int Index(std::uint32_t rgb) const {
-    auto it = index_.find(rgb);
-    return it == index_.end() ? -1 : it->second;
-  }
-
- private:
-  std::map<std::uint32_t, int> index_;
-};
-
-struct Shot {
-  support::Picture picture;
-  int At(int x, int y) const {
-    static const Colours colours;
-    return colours.Index(picture.At(x, y));
-  }
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
-  int Inside(int colour) const { return Count(colour, 1, 1, 667, 500); }
-  int InsideLit() const { return 667 * 500 - Inside(0); }
-  int StatusCount(int colour) const { return Count(colour, 0, 589, 799, 599); }
+struct Shot : ShotBase {
   // The width in pixels of what is lit inside the drawing area.
   int LitWidth() const {
     int left = 668, right = 0;
@@ -126,37 +77,7 @@ struct Shot {
   }
 };
 
-class TarnoCommandsTest : public ::testing::Test {
- protected:
-  void Run(const std::string& script) {
-    support::RunOptions options;
-    options.dir = support::FreshRunDir();
-    options.script = script;
-    dir_ = options.dir;
-    const support::RunResult run = support::RunProgram("tarno", options);
-    EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-  }
-  Shot Take(const std::string& name) const {
-    Shot shot;
-    EXPECT_TRUE(support::ReadPng(dir_ + "/" + name, shot.picture)) << name;
-    if (shot.picture.width != 800 || shot.picture.height != 600) {
-      ADD_FAILURE() << name << " is not 800 x 600";
-      shot.picture.width = 800;
-      shot.picture.height = 600;
-      shot.picture.rgb.assign(800 * 600, 0);
-    }
-    return shot;
-  }
-  void Keep(const Shot& shot, const std::string& name) const {
-    if (HasFailure()) support::WritePng(name + "-actual.png", shot.picture);
-  }
-  bool Exists(const std::string& name) const { return std::filesystem::exists(dir_ + "/" + name); }
-  std::string Read(const std::string& name) const { return support::FileBytes(dir_ + "/" + name); }
-
- private:
-  std::string dir_;
-};
+class TarnoCommandsTest : public TarnoRunTest<Shot> {};
 
 TEST_F(TarnoCommandsTest, ASwatchPickedInTheEditMenuColoursTheOutlines) {
   // Edit, Colors, the swatch of colour 10 (row 0, column 10), DONE.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/programs/TarnoRun.h"
 #include "tests/support/Png.h"
 #include "tests/support/RunProgram.h"
 
@@ -17,24 +18,7 @@ namespace {
 
 using support::Picture;
 
-// The menu column: pixels 669 to 799 across and rows 0 to 579, showing the
-// world -399.5 .. 399.5 by -299.5 .. 299.5.
-int MenuRow(double world_y) { return static_cast<int>(std::lround((299.5 - world_y) * 579.0 / 599.0)); }
-constexpr int kMenuColumn = 734;  // world x 0
-
-// One pick at a screen pixel: a read that wakes the cross-hair, a move, the
-// move of the cross-hair once the pointer was put on it, the click.
-std::string PickAt(int x, int y) {
-  const std::string move = "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
-  return "idle 1\n" + move + move + "click left\n";
-}
-// The button whose face starts at world y.
-std::string Button(double y) { return PickAt(kMenuColumn, MenuRow(y + 8)); }
-std::string Enters(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "key Enter\n";
-  return s;
-}
+using namespace tarno_run;
 
 // Lower edges of the buttons of the main, View and Object menus.
 namespace main_y {
@@ -47,55 +31,12 @@ constexpr double kBox = 275, kCylinder = 77, kDone = -265;
 
 // EXIT, and its question answered with the offered "Yes".
 const std::string kExit = Button(main_y::kExit) + "key Enter\n";
-// A shot once the command's drawing is done: the idle lets the next wait
-// (the following pick's waiting phase, which it does not disturb) pass, so
-// the shot is taken after the fills.
-std::string ShotAfter(const std::string& name) { return "idle 1\nshot " + name + "\n"; }
 // Object, a solid with its defaults (`fields` Enters), DONE.
 std::string MakeSolid(double button, int fields) {
   return Button(main_y::kObject) + Button(button) + Enters(fields) + Button(object_y::kDone);
 }
 
-// Shots read back as palette indices of the standard palette (the first
-// index of each colour).
-class Colours {
- public:
-  Colours() {
-    const std::string pal = support::FileBytes(std::string(TARNO_RUN_DIR) + "/standard.pal");
-    EXPECT_EQ(pal.size(), 768u);
-    for (int i = 255; i >= 0 && pal.size() == 768; --i) {
-      auto six = [&](int k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(pal[3 * i + k])); };
-      auto eight = [](std::uint32_t v) { return (v << 2) | (v >> 4); };
-      rgb_[i] = eight(six(0)) << 16 | eight(six(1)) << 8 | eight(six(2));
-      index_[rgb_[i]] = i;
-    }
-  }
-  int Index(std::uint32_t rgb) const {
-    auto it = index_.find(rgb);
-    return it == index_.end() ? -1 : it->second;
-  }
-  std::uint32_t Rgb(int index) const { return rgb_[index]; }
-
- private:
-  std::map<std::uint32_t, int> index_;
-  std::uint32_t rgb_[256] = {};
-};
-
-const Colours& Palette() {
-  static const Colours colours;
-  return colours;
-}
-
-struct Shot {
-  Picture picture;
-  int At(int x, int y) const { return Palette().Index(picture.At(x, y)); }
-  // How many pixels of the rectangle have the colour.
-  int Count(int colour, int x1, int y1, int x2, int y2) const {
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-      for (int x = x1; x <= x2; ++x) n += At(x, y) == colour;
-    return n;
-  }
+struct Shot : ShotBase {
   std::set<int> Colours(int x1, int y1, int x2, int y2) const {
     std::set<int> seen;
     for (int y = y1; y <= y2; ++y)
@@ -109,43 +50,9 @@ struct Shot {
       for (int x = 1; x <= 667; ++x) out.push_back(picture.At(x, y));
     return out;
   }
-  int StatusCount(int colour) const { return Count(colour, 0, 589, 799, 599); }
-  // Inside the drawing area.
-  int Inside(int colour) const { return Count(colour, 1, 1, 667, 500); }
-  int InsideLit() const { return 667 * 500 - Inside(0); }
 };
 
-class TarnoTest : public ::testing::Test {
- protected:
-  // Runs the editor with the script; expects it to end normally.
-  void Run(const std::string& script) {
-    support::RunOptions options;
-    options.dir = support::FreshRunDir();
-    options.script = script;
-    dir_ = options.dir;
-    const support::RunResult run = support::RunProgram("tarno", options);
-    EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-  }
-  Shot Take(const std::string& name) const {
-    Shot shot;
-    EXPECT_TRUE(support::ReadPng(dir_ + "/" + name, shot.picture)) << name;
-    if (shot.picture.width != 800 || shot.picture.height != 600) {
-      ADD_FAILURE() << name << " is not 800 x 600";
-      shot.picture.width = 800;
-      shot.picture.height = 600;
-      shot.picture.rgb.assign(800 * 600, 0);
-    }
-    return shot;
-  }
-  // Writes the shot beside the test when a check on it failed.
-  void Keep(const Shot& shot, const std::string& name) const {
-    if (HasFailure()) support::WritePng(name + "-actual.png", shot.picture);
-  }
-
- private:
-  std::string dir_;
-};
+class TarnoTest : public TarnoRunTest<Shot> {};
 
 // Pixels of the shaded ramps (16 and up) in a rectangle.
 int Shades(const Shot& shot, int x1, int y1, int x2, int y2) {

@@ -15,6 +15,7 @@
 #include "graphics2d/WorldGraph.h"
 #include "solids/Shape.h"
 #include "tests/support/ScratchDirectory.h"
+#include "tests/support/ProgramScreen.h"
 #include "tests/support/Screen.h"
 
 namespace solids_test {
@@ -22,11 +23,7 @@ namespace solids_test {
 class SolidFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    screen_ = std::make_unique<testsupport::Screen>(3);
-    g2d::SetHalves(g2d::Halves::ToEven);
-    g2d::WorldGraphInit();
-    g2d::GraphWinInit();
-    g2d::OpenGraph("c:\\tp\\bgi");
+    screen_ = testsupport::OpenProgramScreen();
     ASSERT_TRUE(scratch_.Enter("solids"));
   }
   void TearDown() override {
