@@ -46,18 +46,15 @@ class BodyFixture : public ::testing::Test {
     g2d::GraphList().DeleteAll();
   }
 
-  // A cube of half edge h about (cx, cy, cz): points 1-4 the bottom
-  // (-,-) (+,-) (+,+) (-,+), 5-8 the top in the same order; facets bottom,
-  // top, front (y -), right (x +), back (y +), left (x -).
-  static void AddCube(PointOwner& b, Real h, int pn = 1, int colour = 2, Vector3 c = {}) {
-    const int base = b.Points.Count();
-    for (Real z : {-h, h})
-      for (auto [x, y] : {std::array{-h, -h}, {h, -h}, {h, h}, {-h, h}}) b.AddPoint(c.x + x, c.y + y, c.z + z);
-    const int faces[6][4] = {{1, 2, 3, 4}, {8, 7, 6, 5}, {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 8, 4}, {4, 8, 5, 1}};
-    for (const auto& f : faces)
-      b.AddFacet(base + f[0], base + f[1], base + f[2], base + f[3], 0, 4, pn, colour);
+  static void ExpectNear(Vector3 a, Vector3 b, Real tolerance = 1e-9) {
+    EXPECT_NEAR(a.x, b.x, tolerance);
+    EXPECT_NEAR(a.y, b.y, tolerance);
+    EXPECT_NEAR(a.z, b.z, tolerance);
   }
-  // A box from lo to hi (corners), facets as AddCube's.
+
+  // A box from lo to hi (corners): points 1-4 the bottom (-,-) (+,-)
+  // (+,+) (-,+), 5-8 the top in the same order; facets bottom, top, front
+  // (y -), right (x +), back (y +), left (x -).
   static void AddBox(PointOwner& b, Vector3 lo, Vector3 hi, int pn, int colour) {
     const int base = b.Points.Count();
     for (Real z : {lo.z, hi.z})
@@ -65,6 +62,10 @@ class BodyFixture : public ::testing::Test {
     const int faces[6][4] = {{1, 2, 3, 4}, {8, 7, 6, 5}, {1, 5, 6, 2}, {2, 6, 7, 3}, {3, 7, 8, 4}, {4, 8, 5, 1}};
     for (const auto& f : faces)
       b.AddFacet(base + f[0], base + f[1], base + f[2], base + f[3], 0, 4, pn, colour);
+  }
+  // A cube of half edge h about c, points and facets as AddBox's.
+  static void AddCube(PointOwner& b, Real h, int pn = 1, int colour = 2, Vector3 c = {}) {
+    AddBox(b, {c.x - h, c.y - h, c.z - h}, {c.x + h, c.y + h, c.z + h}, pn, colour);
   }
   // A polygon of the given corners (in order) as one facet of its own
   // points.
@@ -81,6 +82,14 @@ class BodyFixture : public ::testing::Test {
   static Facet* AddSquareUp(PointOwner& b, Real cx, Real cy, Real z, Real h, int pn, int colour) {
     return AddPolygon(b, {{cx - h, cy + h, z}, {cx + h, cy + h, z}, {cx + h, cy - h, z}, {cx - h, cy - h, z}}, pn,
                       colour);
+  }
+  // Two facets: the caster, a square of half edge 20 at z 50 (pattern 1,
+  // colour 2), over the receiver, one of half edge 100 at z -50 (pattern 2,
+  // colour 4). Under a light above, the first casts its shadow onto the
+  // second.
+  static void AddCasterOverReceiver(PointOwner& b) {
+    AddSquareUp(b, 0, 0, 50, 20, 1, 2);
+    AddSquareUp(b, 0, 0, -50, 100, 2, 4);
   }
 
   // The pixel of a world point.

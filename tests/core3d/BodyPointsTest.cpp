@@ -10,11 +10,6 @@ using testing::VerticesOf;
 
 class BodyPointsTest : public BodyFixture {
  protected:
-  static void ExpectNear(Vector3 a, Vector3 b, Real tolerance = 1e-9) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-  }
   // (P2 - P1) x (P3 - P2) of every facet points towards the centre.
   static bool AllFacetsClockwiseFromOutside(PointOwner& b, Vector3 centre) {
     for (const Facet* f : b.Facets) {

@@ -7,14 +7,7 @@ namespace {
 
 using testing::BodyFixture;
 
-class LitBodyTest : public BodyFixture {
- protected:
-  static void ExpectNear(Vector3 a, Vector3 b, Real tolerance = 1e-9) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-  }
-};
+using LitBodyTest = BodyFixture;
 
 TEST_F(LitBodyTest, AddLightAppendsALightAndLeavesLightZero) {
   Body body;

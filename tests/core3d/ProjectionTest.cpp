@@ -9,14 +9,7 @@ namespace {
 
 using testing::BodyFixture;
 
-class ProjectionTest : public BodyFixture {
- protected:
-  static void ExpectNear(Vector3 a, Vector3 b, Real tolerance = 1e-9) {
-    EXPECT_NEAR(a.x, b.x, tolerance);
-    EXPECT_NEAR(a.y, b.y, tolerance);
-    EXPECT_NEAR(a.z, b.z, tolerance);
-  }
-};
+using ProjectionTest = BodyFixture;
 
 TEST_F(ProjectionTest, ABodyWithoutPointsIsReportedAndKeepsItsObserver) {
   Body body;

@@ -158,8 +158,7 @@ TEST_F(SceneTest, ABodysOwnShadowPointsStayOutOfTheScene) {
   // They are the body's to free at its next shadow pass.
   Body pair;
   pair.SetLightPosition(0, 0, 1000);
-  AddSquareUp(pair, 0, 0, 50, 20, 1, 2);
-  AddSquareUp(pair, 0, 0, -50, 100, 2, 4);
+  AddCasterOverReceiver(pair);
   pair.Shadows();
   ASSERT_EQ(pair.Points.Count(), 12);
   Scene scene;

@@ -60,8 +60,7 @@ TEST_F(ShadowsTest, ASolidOfOneBodyNumberGetsALightProjectionAndNoShadows) {
 TEST_F(ShadowsTest, TheUpperOfTwoPlanesCastsItsOutlineThroughTheLightOntoTheLower) {
   Body body;
   body.SetLightPosition(0, 0, 1000);
-  AddSquareUp(body, 0, 0, 50, 20, 1, 2);    // caster
-  AddSquareUp(body, 0, 0, -50, 100, 2, 4);  // receiver
+  AddCasterOverReceiver(body);
   // Turned away from the light: neither casts nor receives.
   AddPolygon(body, {{-5, -5, 10}, {5, -5, 10}, {5, 5, 10}, {-5, 5, 10}}, 3, 6);
   body.Shadows();
@@ -90,8 +89,7 @@ TEST_F(ShadowsTest, TheUpperOfTwoPlanesCastsItsOutlineThroughTheLightOntoTheLowe
 TEST_F(ShadowsTest, PointsAddedAfterAShadowPassAreOwnPointsAndSurviveTheNext) {
   Body body;
   body.SetLightPosition(0, 0, 1000);
-  AddSquareUp(body, 0, 0, 50, 20, 1, 2);
-  AddSquareUp(body, 0, 0, -50, 100, 2, 4);
+  AddCasterOverReceiver(body);
   body.Shadows();
   ASSERT_GT(body.Points.Count(), body.OwnPointCount);
   // The shadows go: the new points follow the own ones and count as own.
@@ -154,8 +152,7 @@ TEST_F(ShadowsTest, TheLightsStayProjectedForLightZerosViewUntilTheNextProjectio
 TEST_F(ShadowsTest, ALightAtTheOriginProjectsEveryPointFinitelyAndSaysSo) {
   Body body;
   body.SetLightXYZ(0, 0, 0);
-  AddSquareUp(body, 0, 0, 50, 20, 1, 2);
-  AddSquareUp(body, 0, 0, -50, 100, 2, 4);
+  AddCasterOverReceiver(body);
   body.Shadows();
   ASSERT_EQ(body.LightProjection.Count(), 8);
   for (const Point3D* p : body.LightProjection) {
@@ -167,8 +164,7 @@ TEST_F(ShadowsTest, ALightAtTheOriginProjectsEveryPointFinitelyAndSaysSo) {
 
 TEST_F(ShadowsTest, ABodyWithoutOwnPointsCannotBeLitAndSaysSo) {
   Body body;
-  AddSquareUp(body, 0, 0, 50, 20, 1, 2);
-  AddSquareUp(body, 0, 0, -50, 100, 2, 4);
+  AddCasterOverReceiver(body);
   body.OwnPointCount = 0;  // every point a shadow point: the pass frees them
   body.Shadows();
   EXPECT_EQ(body.Points.Count(), 0);

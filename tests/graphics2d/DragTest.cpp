@@ -17,10 +17,10 @@ using g2d_test::ScreenPixel;
 
 // A 10 x 10 rectangle of colour 12 dragged in a window of colour 3 over the
 // whole screen. Every mouse read takes one step of the script.
-class DragTest : public g2d_test::ScreenTest {
+class DragTest : public g2d_test::ScriptedScreenTest {
  protected:
   void SetUp() override {
-    ScreenTest::SetUp();
+    ScriptedScreenTest::SetUp();
     window.Init();
     window.SetViewport(0, 0, 799, 599, true, 3);
     window.SetWorld(0, 0, 799, 599);
@@ -28,15 +28,6 @@ class DragTest : public g2d_test::ScreenTest {
     rect.Init(100, 100, 10, 10);
     rect.SetFill(12, bgi::SolidFill);
     rect.SetLine(12, bgi::SolidLn, 1);
-  }
-  void TearDown() override {
-    script::Reset();
-    ScreenTest::TearDown();
-  }
-  static void Script(const std::string& text, int buttons = 0) {
-    std::string error;
-    ASSERT_TRUE(script::Load(text, &error)) << error;
-    input::Mouse().buttons = static_cast<std::uint8_t>(buttons);
   }
   // The rectangle's middle pixel at world (x, y) of a screen-sized world.
   static bool DrawnAt(double x, double y) {

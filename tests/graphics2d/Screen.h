@@ -12,6 +12,8 @@
 #include "graphics2d/GraphWin.h"
 #include "graphics2d/WorldGraph.h"
 #include "platform/bgi/Graph.h"
+#include "platform/input/Input.h"
+#include "platform/input/Script.h"
 #include "tests/support/ProgramScreen.h"
 #include "tests/support/Screen.h"
 
@@ -60,6 +62,23 @@ class ScreenTest : public ::testing::Test {
     CurrentScreen() = testsupport::OpenProgramScreen();
   }
   void TearDown() override { CurrentScreen().reset(); }
+};
+
+// The screen with the mouse and keyboard read from a script loaded by the
+// test; no script is left for the next test.
+class ScriptedScreenTest : public ScreenTest {
+ protected:
+  void TearDown() override {
+    script::Reset();
+    ScreenTest::TearDown();
+  }
+  // Every mouse read takes one step of the script; `buttons` are held
+  // when it starts.
+  static void Script(const std::string& text, int buttons = 0) {
+    std::string error;
+    ASSERT_TRUE(script::Load(text, &error)) << error;
+    input::Mouse().buttons = static_cast<std::uint8_t>(buttons);
+  }
 };
 
 }  // namespace g2d_test

@@ -19,20 +19,8 @@ namespace {
 using g2d_test::Picture;
 using g2d_test::ScreenPixel;
 
-class StatusLineTest : public g2d_test::ScreenTest {
- protected:
-  void TearDown() override {
-    script::Reset();
-    ScreenTest::TearDown();
-  }
-  // Every mouse read of the wait takes one step of the script; `buttons`
-  // are held when the wait starts.
-  static void Script(const std::string& text, int buttons = 0) {
-    std::string error;
-    ASSERT_TRUE(script::Load(text, &error)) << error;
-    input::Mouse().buttons = static_cast<std::uint8_t>(buttons);
-  }
-};
+// Every mouse read of a wait takes one step of the script.
+using StatusLineTest = g2d_test::ScriptedScreenTest;
 
 // Glyph 219 of code page 437 is a full block: its 8 x 8 pixels are all set.
 const std::string kBlocks = "\xDB\xDB\xDB";
