@@ -232,15 +232,9 @@ void Facet::FillDraw(bool show) {
     ApplyEraseStyle();
     Facet::Outline();
   }
-  if (!HasProjection()) {
-    g2d::ShowMessage(kNoProjection, kErrorColour);
-    return;
-  }
-  if (!Visible) return;
   int count = 0;
   ClipPolygon pts;
-  ProjectedVertices(count, pts);
-  if (count == 0) return;
+  if (!DrawnVertices(count, pts) || count == 0) return;
   std::array<g2d::WorldPoint, kMaxFacetVertices> poly;
   for (int k = 0; k < count; ++k) poly[static_cast<std::size_t>(k)] = XY(pts[static_cast<std::size_t>(k)]);
   g2d::WFillPoly(count, std::span<const g2d::WorldPoint>(poly.data(), static_cast<std::size_t>(count)));
@@ -257,15 +251,20 @@ void Facet::ProjectedCentroid(Vector3& centre) const {
   }
 }
 
-void Facet::Outline() const {
+bool Facet::DrawnVertices(int& count, ClipPolygon& pts) const {
   if (!HasProjection()) {
     g2d::ShowMessage(kNoProjection, kErrorColour);
-    return;
+    return false;
   }
-  if (!Visible) return;
+  if (!Visible) return false;
+  ProjectedVertices(count, pts);
+  return true;
+}
+
+void Facet::Outline() const {
   int count = 0;
   ClipPolygon pts;
-  ProjectedVertices(count, pts);
+  if (!DrawnVertices(count, pts)) return;
   if (count > 2) {
     std::array<g2d::WorldPoint, kMaxFacetVertices + 1> poly;
     for (int k = 0; k < count; ++k) poly[static_cast<std::size_t>(k)] = XY(pts[static_cast<std::size_t>(k)]);

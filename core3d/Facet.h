@@ -121,6 +121,9 @@ class Facet : public FacetBase {
   // The plane through those three (zero when there are none).
   void PlaneOf(const PointList* list, Vector3& normal, Real& d) const;
   bool HasProjection() const { return ProjectedPoints != nullptr && ProjectedPoints->Count() > 0; }
+  // The projected vertices to draw; false, with the message of a facet
+  // not yet projected, when there are none, and quietly when it is hidden.
+  bool DrawnVertices(int& count, ClipPolygon& pts) const;
 
   PointList* ProjectedPoints = nullptr;  // not owned
 };

@@ -14,34 +14,22 @@
 #include "graphics2d/StatusLine.h"
 #include "platform/bgi/Graph.h"
 #include "platform/text/Cp437.h"
-#include "tests/core3d/GraphicsFixture.h"
+#include "tests/core3d/PictureFixture.h"
 #include "tests/support/DclPipe.h"
 #include "tests/support/SyntheticPicture.h"
 
 namespace core3d {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-constexpr std::size_t kPageBytes = 512 * 1024;
-constexpr int kStripRows = 11;
+using picture_test::Bytes;
+using picture_test::DirectoryEntries;
+using picture_test::kPageBytes;
+using picture_test::kStripRows;
+using picture_test::ReadBytes;
 
 const std::string kCannotWrite = "Error -> File kann nicht geschrieben werden !";
 const std::string kBadPicture = "Error -> Fehler in der Bilddatei !";
 const std::string kNotFound = "Error -> File nicht gefunden !";
-
-Bytes ReadBytes(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-std::set<std::string> DirectoryEntries() {
-  std::set<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
 
 // -1 when equal, else the first offset at which they differ.
 long FirstDifference(const Bytes& a, const Bytes& b) {
@@ -51,17 +39,8 @@ long FirstDifference(const Bytes& a, const Bytes& b) {
   return -1;
 }
 
-class PictureTest : public GraphicsFixture {
+class PictureTest : public picture_test::PictureFixture {
  protected:
-  void SetUp() override {
-    GraphicsFixture::SetUp();
-    dos::ClearInjectedFailures();
-    OpenGraphics();
-  }
-  void TearDown() override {
-    dos::ClearInjectedFailures();
-    GraphicsFixture::TearDown();
-  }
 
   static Bytes VideoMemory() {
     const std::uint8_t* memory = video::Card().Memory();

@@ -17,43 +17,28 @@
 #include "platform/bgi/Graph.h"
 #include "platform/dos/Files.h"
 #include "platform/text/Cp437.h"
-#include "tests/core3d/GraphicsFixture.h"
+#include "tests/core3d/PictureFixture.h"
 #include "tests/support/DclPipe.h"
 #include "tests/support/SyntheticPicture.h"
 
 namespace demos {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using core3d::picture_test::Bytes;
+using core3d::picture_test::DirectoryEntries;
+using core3d::picture_test::kPageBytes;
+using core3d::picture_test::kStripRows;
+using core3d::picture_test::ReadBytes;
 using Names = std::set<std::string>;
 
-constexpr std::size_t kPageBytes = 512 * 1024;
-constexpr int kStripRows = 11;
 // The dump makes the ".puf" in 17 writes: the palette, then 16 halves of banks.
 constexpr int kDumpWrites = 17;
 
-Bytes ReadBytes(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-Names DirectoryEntries() {
-  Names names;
-  for (const auto& entry : std::filesystem::directory_iterator(".")) names.insert(entry.path().filename().string());
-  return names;
-}
-
-class SurfacePictureTest : public core3d::GraphicsFixture {
+class SurfacePictureTest : public core3d::picture_test::PictureFixture {
  protected:
-  void SetUp() override {
-    GraphicsFixture::SetUp();
-    dos::ClearInjectedFailures();
-    OpenGraphics();
-  }
   void TearDown() override {
-    dos::ClearInjectedFailures();
     core3d::TrueColorActive = false;
-    GraphicsFixture::TearDown();
+    PictureFixture::TearDown();
   }
 
   // A picture's palette into CurrentPalette and the DAC, its banks into page 0.
