@@ -22,6 +22,18 @@ class ScanConvertTest : public testing::FacetFixture {
     for (Real i : values) normals.At(k++)->SetIntensity(i);
   }
   static int Colour(Real i, int fcolor = 2) { return RampColor(fcolor, i, 255, 16); }
+  // Points 1-4: the plane z = 10 over the whole viewport, its normals
+  // straight up, and light 0 above it with its centre at (0, 0).
+  void AddPlaneUnderLightZero() {
+    AddPixel(0, 29, 10);
+    AddPixel(0, 0, 10);
+    AddPixel(39, 0, 10);
+    AddPixel(39, 29, 10);
+    SetNormals({0, 0, 1}, 0);
+    LightSource& light = *lights.At(0);
+    light.SetCenter(0, 0);
+    light.Projected = {20, 49, 20};
+  }
 };
 
 TEST_F(ScanConvertTest, AFacetOnOneRowDrawsNothing) {
@@ -196,14 +208,7 @@ TEST_F(ScanConvertTest, PhongLightsEachPixelOnTheRayFromLightZerosCentre) {
   // The plane z = 10 over the whole viewport. With the observer at distance
   // 10 and light 0's centre at (0, 0), pixel (x, y) shows the plane's point
   // (x, 58 - y, 10).
-  AddPixel(0, 29, 10);
-  AddPixel(0, 0, 10);
-  AddPixel(39, 0, 10);
-  AddPixel(39, 29, 10);
-  SetNormals({0, 0, 1}, 0);
-  LightSource& light = *lights.At(0);
-  light.SetCenter(0, 0);
-  light.Projected = {20, 49, 20};
+  AddPlaneUnderLightZero();
   ShadedFacet& f = Make({1, 2, 3, 4});
   f.Phong(normals, 10, false);
   EXPECT_EQ(Pixel(20, 9), Colour(1.0));
@@ -227,14 +232,7 @@ TEST_F(ScanConvertTest, PhongLightsEachPixelOnTheRayFromLightZerosCentre) {
 }
 
 TEST_F(ScanConvertTest, InTheTrueColourModePhongWrites24BitPixels) {
-  AddPixel(0, 29, 10);
-  AddPixel(0, 0, 10);
-  AddPixel(39, 0, 10);
-  AddPixel(39, 29, 10);
-  SetNormals({0, 0, 1}, 0);
-  LightSource& light = *lights.At(0);
-  light.SetCenter(0, 0);
-  light.Projected = {20, 49, 20};
+  AddPlaneUnderLightZero();
   ShadedFacet& f = Make<ShadedFacetRGB>({1, 2, 3, 4}, 4);
   TrueColorActive = true;
   f.Phong(normals, 10, true);
