@@ -24,13 +24,7 @@ class GraphWindowTest : public g2d_test::ScreenTest {
 };
 
 TEST_F(GraphWindowTest, ViewportIsCountedUpwardAndSetsBackColorWithoutDrawing) {
-  bgi::ViewPortType view;
-  bgi::GetViewSettings(view);
-  EXPECT_EQ(view.x1, 669);
-  EXPECT_EQ(view.y1, 0);
-  EXPECT_EQ(view.x2, 799);
-  EXPECT_EQ(view.y2, 579);
-  EXPECT_TRUE(view.clip);
+  EXPECT_TRUE(testsupport::ViewPortIs(669, 0, 799, 579, true));
   EXPECT_EQ(g2d::graph_win.BackColor, 112);
   EXPECT_EQ(ScreenPixel(700, 300), 0);
   EXPECT_FALSE(column.Visible);

@@ -63,13 +63,7 @@ TEST_F(StatusLineTest, MessageGivesBackSettingsAndTurnsClippingOn) {
   bgi::SetTextJustify(bgi::CenterText, bgi::BottomText);
   g2d::ShowMessage("Error -> Test", 4);
 
-  bgi::ViewPortType view;
-  bgi::GetViewSettings(view);
-  EXPECT_EQ(view.x1, 100);
-  EXPECT_EQ(view.y1, 80);
-  EXPECT_EQ(view.x2, 300);
-  EXPECT_EQ(view.y2, 200);
-  EXPECT_TRUE(view.clip);
+  EXPECT_TRUE(testsupport::ViewPortIs(100, 80, 300, 200, true));
   EXPECT_EQ(bgi::GetColor(), 7);
   bgi::TextSettingsType text;
   bgi::GetTextSettings(text);

@@ -119,13 +119,7 @@ TEST_F(WorldGraphTest, OriginOfAScreenSizedWorldIsTheBottomLeftPixel) {
 
 TEST_F(WorldGraphTest, ViewportCornersCountRowsUpwardAndPenStartsBottomLeft) {
   g2d::SetWorldViewport(669, 20, 799, 599, false);
-  bgi::ViewPortType view;
-  bgi::GetViewSettings(view);
-  EXPECT_EQ(view.x1, 669);
-  EXPECT_EQ(view.y1, 0);
-  EXPECT_EQ(view.x2, 799);
-  EXPECT_EQ(view.y2, 579);
-  EXPECT_FALSE(view.clip);
+  EXPECT_TRUE(testsupport::ViewPortIs(669, 0, 799, 579, false));
   EXPECT_EQ(bgi::GetX(), 0);
   EXPECT_EQ(bgi::GetY(), 579);
   // The world window stays; the new viewport stretches it.

@@ -32,13 +32,7 @@ TEST(GraphStart, DetectCallbackOpensTheModeWithTheLibraryDefaults) {
   EXPECT_EQ(bgi::GetGraphMode(), 3);
   EXPECT_EQ(bgi::GetColor(), 255);
   EXPECT_EQ(bgi::GetBkColor(), 0);
-  bgi::ViewPortType view;
-  bgi::GetViewSettings(view);
-  EXPECT_EQ(view.x1, 0);
-  EXPECT_EQ(view.y1, 0);
-  EXPECT_EQ(view.x2, 799);
-  EXPECT_EQ(view.y2, 599);
-  EXPECT_TRUE(view.clip);
+  EXPECT_TRUE(testsupport::ViewPortIs(0, 0, 799, 599, true));
   bgi::LineSettingsType line;
   bgi::GetLineSettings(line);
   EXPECT_EQ(line.line_style, bgi::SolidLn);

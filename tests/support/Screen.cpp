@@ -65,4 +65,13 @@ std::string Screen::Picture(int x1, int y1, int x2, int y2) const {
   return out;
 }
 
+::testing::AssertionResult ViewPortIs(int x1, int y1, int x2, int y2, bool clip) {
+  bgi::ViewPortType view;
+  bgi::GetViewSettings(view);
+  if (view.x1 == x1 && view.y1 == y1 && view.x2 == x2 && view.y2 == y2 && view.clip == clip)
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "the viewport is " << view.x1 << ", " << view.y1 << " .. " << view.x2
+                                       << ", " << view.y2 << (view.clip ? " clipped" : " unclipped");
+}
+
 }  // namespace testsupport

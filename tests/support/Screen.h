@@ -2,6 +2,8 @@
 // In-process screen for tests: a fresh ET4000 card as the program's card,
 // a graphics mode opened through the graphics library (headless), and the
 // pixels of its pages read back from video memory.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 
@@ -39,5 +41,9 @@ class Screen {
   explicit Screen(Vga16Tag);
   bool open_ = true;
 };
+
+// Whether the graphics library's viewport is this one, with the viewport
+// it has when not.
+::testing::AssertionResult ViewPortIs(int x1, int y1, int x2, int y2, bool clip);
 
 }  // namespace testsupport
