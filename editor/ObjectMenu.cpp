@@ -10,7 +10,6 @@
 #include "editor/EditorMenus.h"
 #include "editor/EditorState.h"
 #include "editor/FileCommands.h"
-#include "editor/FileChooser.h"
 #include "editor/FormCommands.h"
 #include "editor/Redraw.h"
 #include "graphics2d/GraphList.h"

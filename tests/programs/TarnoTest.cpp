@@ -3,9 +3,7 @@
 // from shots through the standard palette.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
