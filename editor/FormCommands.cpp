@@ -7,6 +7,7 @@
 
 #include "editor/Dialog.h"
 #include "editor/EditCommands.h"
+#include "editor/Editor.h"
 #include "editor/EditorMenus.h"
 #include "editor/EditorState.h"
 #include "editor/Redraw.h"
@@ -117,20 +118,11 @@ void FormMenuLoop() {
         }
         break;
       case vm::k3DView:
-        ClearDrawing(15);
-        SetView(settings.View3D.Longitude, settings.View3D.Latitude);
-        break;
       case vm::kYXView:
-        ClearDrawing(15);
-        SetView(-90.0, 0.0);
-        break;
       case vm::kZXView:
-        ClearDrawing(15);
-        SetView(-90.0, 90.0);
-        break;
       case vm::kZYView:
         ClearDrawing(15);
-        SetView(0.0, 90.0);
+        SetPresetView(command);
         break;
       default: break;
     }
