@@ -1,7 +1,6 @@
 #include "editor/FormCommands.h"
 
 #include <array>
-#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -54,8 +53,7 @@ bool ApplyFinite(core3d::Body& body, Transform transform, const std::array<doubl
   for (const core3d::Point3D* p : body.Points) before.push_back(p->GetXYZ());
   Apply(body, transform, v);
   bool finite = true;
-  for (const core3d::Point3D* p : body.Points)
-    finite = finite && std::isfinite(p->X) && std::isfinite(p->Y) && std::isfinite(p->Z);
+  for (const core3d::Point3D* p : body.Points) finite = finite && solids::AllFinite({p->X, p->Y, p->Z});
   if (finite) return true;
   std::size_t i = 0;
   for (core3d::Point3D* p : body.Points) {
