@@ -32,10 +32,13 @@ void Dialog::Integer(int col, int line, std::int16_t& value, int width) {
   fields_.push_back(std::move(field));
 }
 
-void Dialog::Integer(int col, int line, int& value, int width) {
+std::int16_t ToField(int value) {
   using Limits = std::numeric_limits<std::int16_t>;
-  const int clamped = std::clamp(value, static_cast<int>(Limits::min()), static_cast<int>(Limits::max()));
-  wide_.push_back(std::make_unique<Wide>(Wide{&value, static_cast<std::int16_t>(clamped)}));
+  return static_cast<std::int16_t>(std::clamp(value, static_cast<int>(Limits::min()), static_cast<int>(Limits::max())));
+}
+
+void Dialog::Integer(int col, int line, int& value, int width) {
+  wide_.push_back(std::make_unique<Wide>(Wide{&value, ToField(value)}));
   Integer(col, line, wide_.back()->value, width);
 }
 

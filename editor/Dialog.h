@@ -27,6 +27,9 @@ namespace editor {
 // Every field of the dialogs but the file names' is this wide.
 constexpr int kFieldWidth = 5;
 
+// A value as a 16-bit Integer field holds it: clamped to its range.
+std::int16_t ToField(int value);
+
 class Dialog {
  public:
   // DialogWindow: width x height cells in `colour`, centred in the active

@@ -1,8 +1,6 @@
 #include "editor/EditCommands.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "editor/Dialog.h"
 #include "editor/EditorMenus.h"
@@ -31,11 +29,6 @@ constexpr double kSwatchWidth = 50.0, kSwatchHeight = 10.0;
 
 void ProjectForObserver(core3d::Body& body) {
   body.Project(settings.ObserverLongitude, settings.ObserverLatitude, settings.ObserverDistance);
-}
-
-std::int16_t ToField(int value) {
-  using Limits = std::numeric_limits<std::int16_t>;
-  return static_cast<std::int16_t>(std::clamp(value, static_cast<int>(Limits::min()), static_cast<int>(Limits::max())));
 }
 
 void Notice(const char* text) {
