@@ -37,12 +37,18 @@ struct LightViewBox {
   static bool Apart(const LightViewBox& clipped, const LightViewBox& clipper);
 };
 
+// How far beyond its box a clipper with this reach can let a polygon
+// survive, the pair's coordinates staying below pair_extent: the tolerance
+// grows by what rounding can add to a line distance.
+Real ClipMargin(Real reach_per_tolerance, Real pair_extent) {
+  const Real tolerance = kEdgeTolerance * 1.01 + 64 * DBL_EPSILON * pair_extent * pair_extent;
+  return reach_per_tolerance * tolerance + 64 * DBL_EPSILON * pair_extent;
+}
+
 // The margin Apart gives a clipper of this box against any box whose
 // coordinates stay within `extent`.
 Real WidestMargin(const LightViewBox& box, Real extent) {
-  const Real pair_extent = 2 * extent + 1.0;
-  const Real tolerance = kEdgeTolerance * 1.01 + 64 * DBL_EPSILON * pair_extent * pair_extent;
-  return box.reach_per_tolerance * tolerance + 64 * DBL_EPSILON * pair_extent;
+  return ClipMargin(box.reach_per_tolerance, 2 * extent + 1.0);
 }
 
 // Light-view boxes of facets, widened by their widest margin, one array a
@@ -130,10 +136,7 @@ LightViewBox LightViewBox::Of(const Facet& f) {
 
 bool LightViewBox::Apart(const LightViewBox& clipped, const LightViewBox& clipper) {
   if (!clipped.valid || !clipper.valid || clipper.reach_per_tolerance == kUnbounded) return false;
-  // The tolerance grows by what rounding can add to a line distance.
-  const Real extent = clipped.extent + clipper.extent + 1.0;
-  const Real tolerance = kEdgeTolerance * 1.01 + 64 * DBL_EPSILON * extent * extent;
-  const Real margin = clipper.reach_per_tolerance * tolerance + 64 * DBL_EPSILON * extent;
+  const Real margin = ClipMargin(clipper.reach_per_tolerance, clipped.extent + clipper.extent + 1.0);
   return clipped.max_x < clipper.min_x - margin || clipped.min_x > clipper.max_x + margin ||
          clipped.max_y < clipper.min_y - margin || clipped.min_y > clipper.max_y + margin;
 }
