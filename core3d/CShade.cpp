@@ -24,13 +24,12 @@ void ColourShadows(ShadedFacet& f, Real intensity) {
 }  // namespace
 
 void Body::CShade() {
-  if (ProjectedPoints.Count() == 0) {
-    g2d::ShowMessage(kCShadeFirstProject, kErrorColour);
+  if (ShadeMode == 0) {
+    Body::CShadeFlat();
     return;
   }
-  if (ShadeMode == 0) {
-    for (Facet* f : Facets)
-      if (ShadedFacet* s = Lit(f)) s->FlatShade();
+  if (ProjectedPoints.Count() == 0) {
+    g2d::ShowMessage(kCShadeFirstProject, kErrorColour);
     return;
   }
 
