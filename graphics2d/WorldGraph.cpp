@@ -97,10 +97,7 @@ void WClearDevice() {
   MoveToViewportBottomLeft();
 }
 
-void ClearScreen() {
-  WClearDevice();
-  MoveToViewportBottomLeft();
-}
+void ClearScreen() { WClearDevice(); }
 
 void WClearViewport() {
   bgi::ClearViewPort();
