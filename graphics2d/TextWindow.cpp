@@ -12,6 +12,16 @@ namespace g2d {
 
 TextWindowState text_window;
 
+namespace {
+
+// The cell of the current text style: one character and two pixel rows.
+void MeasureCell() {
+  text_window.CellWidth = bgi::TextWidth("A");
+  text_window.CellHeight = bgi::TextHeight("A") + 2;
+}
+
+}  // namespace
+
 int ScreenCols() {
   bgi::ViewPortType view;
   bgi::GetViewSettings(view);
@@ -56,8 +66,7 @@ void ShowTooLargeExplanation(GraphWindow& window, int screen_cols, int screen_li
 void TextWindow::SetCellStyle() {
   bgi::SetTextJustify(bgi::LeftText, bgi::TopText);
   bgi::SetTextStyle(bgi::DefaultFont, bgi::HorizDir, 1);
-  text_window.CellWidth = bgi::TextWidth("A");
-  text_window.CellHeight = bgi::TextHeight("A") + 2;
+  MeasureCell();
 }
 
 void TextWindow::SetPlace(int col1, int line1, int col2, int line2, int colour) {
@@ -91,8 +100,7 @@ void TextWindow::Init(int col1, int line1, int col2, int line2, int colour) {
 
 void TextWindow::InitCentered(int width, int height, int colour) {
   // Measured in the style that is current now; Init measures again.
-  text_window.CellWidth = bgi::TextWidth("A");
-  text_window.CellHeight = bgi::TextHeight("A") + 2;
+  MeasureCell();
   // Sizes are bytes; larger ones are refused by the size test all the same.
   width = std::clamp(width, 0, 255);
   height = std::clamp(height, 0, 255);
