@@ -176,19 +176,16 @@ int GraphResult() {
   return result;
 }
 
-void CloseGraph() {
-  State& s = S();
-  s.driver = 0;  // SetGraphMode needs a new InitGraph now
-  if (!s.active) return;
-  s.active = false;
-  TextMode();
-}
-
 void RestoreCrtMode() {
   State& s = S();
   if (!s.active) return;
   s.active = false;
   TextMode();
+}
+
+void CloseGraph() {
+  S().driver = 0;  // SetGraphMode needs a new InitGraph now
+  RestoreCrtMode();
 }
 
 void SetGraphMode(int mode) {
