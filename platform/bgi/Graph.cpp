@@ -12,6 +12,7 @@ namespace bgi {
 
 using detail::i64;
 using detail::S;
+using detail::Saturate;
 
 namespace detail {
 
@@ -25,6 +26,10 @@ State& S() {
 }
 
 std::uint8_t Colour(int c) { return static_cast<std::uint8_t>(c & S().info.max_color); }
+
+int Saturate(i64 v) {
+  return static_cast<int>(std::clamp<i64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 constexpr std::uint32_t kPageBytes = 512 * 1024;
 
@@ -285,12 +290,6 @@ int GetActivePage() { return S().active_page; }
 int GetVisualPage() { return S().visual_page; }
 
 // ---- Current position ----
-
-namespace {
-int Saturate(i64 v) {
-  return static_cast<int>(std::clamp<i64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-}  // namespace
 
 int GetX() { return Saturate(S().cp_x); }
 int GetY() { return Saturate(S().cp_y); }

@@ -80,6 +80,7 @@ bool Begin(Target& t);
 void End();
 
 std::uint8_t Colour(int c);  // modulo the mode's colours
+int Saturate(i64 v);         // clamped to the int range
 
 // Drawing helpers shared by the primitives. Coordinates are absolute
 // screen pixels; every helper clips to t.clip.

@@ -1,7 +1,6 @@
 // Text in the 8 x 8 bitmap font: sizes, justification, both directions.
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "platform/bgi/GraphState.h"
 
@@ -9,6 +8,7 @@ namespace bgi {
 
 using detail::i64;
 using detail::S;
+using detail::Saturate;
 using detail::Target;
 
 namespace {
@@ -44,8 +44,6 @@ Cell CellSize() {
   }
   return {std::clamp<i64>(w, 1, kMaxCell), std::clamp<i64>(h, 1, kMaxCell)};
 }
-
-int Saturate(i64 v) { return static_cast<int>(std::min<i64>(v, std::numeric_limits<int>::max())); }
 
 // One glyph with its cell's top-left corner at (x, y); or, `vertical`,
 // turned a quarter counter-clockwise with the cell's bottom-left corner at
