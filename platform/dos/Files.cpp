@@ -187,6 +187,17 @@ int OpenChecked(const Entry& entry, int flags, int& fd) {
   return kOk;
 }
 
+// Whether a name matches the FCB fields of a pattern ('?' matches any).
+bool FieldsMatch(const std::string& want, std::string_view dos_name) {
+  std::string name, ext;
+  if (!SplitName(dos_name, false, name, ext)) return false;
+  const std::string have = FcbFields(name, ext);
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    if (want[i] != '?' && want[i] != have[i]) return false;
+  }
+  return true;
+}
+
 // The entry of an existing file under a typed name: kOk, or why there is
 // none to use (a refused name, no such file, not a regular file here).
 int FindExisting(std::string_view typed, Entry& entry) {
@@ -206,15 +217,9 @@ std::optional<std::string> NormalizeName(std::string_view typed) {
 }
 
 bool MatchesPattern(std::string_view pattern, std::string_view dos_name) {
-  std::string pattern_name, pattern_ext, name, ext;
+  std::string pattern_name, pattern_ext;
   if (!SplitName(pattern, true, pattern_name, pattern_ext)) return false;
-  if (!SplitName(dos_name, false, name, ext)) return false;
-  std::string want = FcbFields(pattern_name, pattern_ext);
-  std::string have = FcbFields(name, ext);
-  for (std::size_t i = 0; i < want.size(); ++i) {
-    if (want[i] != '?' && want[i] != have[i]) return false;
-  }
-  return true;
+  return FieldsMatch(FcbFields(pattern_name, pattern_ext), dos_name);
 }
 
 File::~File() {
@@ -386,12 +391,12 @@ int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec) {
   rec = SearchRec{};
   std::string name, ext;
   if (!SplitName(pattern, true, name, ext)) return kPathNotFound;
-  std::string normalized = Join(name, ext);
+  const std::string want = FcbFields(name, ext);
   DIR* dir = opendir(".");
   if (!dir) return kPathNotFound;
   while (dirent* d = readdir(dir)) {
     std::string dos_name = DosNameOfHost(d->d_name);
-    if (dos_name.empty() || !MatchesPattern(normalized, dos_name)) continue;
+    if (dos_name.empty() || !FieldsMatch(want, dos_name)) continue;
     Entry entry;
     if (CheckEntry(d->d_name, entry) == kOk) rec.matches.push_back(dos_name);
   }
