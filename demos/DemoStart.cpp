@@ -77,11 +77,7 @@ void LoadStandardPaletteOrHalt() {
 
 void SetGraphModeWorld(int mode) {
   bgi::SetGraphMode(mode);
-  const int max_x = bgi::GetMaxX(), max_y = bgi::GetMaxY();
-  bgi::MoveTo(0, max_y);
-  g2d::world.window = {0.0, 0.0, static_cast<double>(max_x), static_cast<double>(max_y)};
-  g2d::world.scale = {1.0, 1.0};
-  g2d::world.viewport = {0, 0, max_x, max_y};
+  g2d::FitWorldToScreen();
 }
 
 void SelectGraphMode(int mode) {

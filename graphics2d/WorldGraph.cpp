@@ -59,14 +59,18 @@ struct ScreenPolygon {
 
 }  // namespace
 
-void OpenWorldGraph(int& driver, int& mode, std::string_view path) {
-  driver = bgi::Detect;
-  bgi::InitGraph(driver, mode, path);
+void FitWorldToScreen() {
   const int max_x = bgi::GetMaxX(), max_y = bgi::GetMaxY();
   bgi::MoveTo(0, max_y);
   world.window = {0.0, 0.0, static_cast<double>(max_x), static_cast<double>(max_y)};
   world.scale = {1.0, 1.0};
   world.viewport = {0, 0, max_x, max_y};
+}
+
+void OpenWorldGraph(int& driver, int& mode, std::string_view path) {
+  driver = bgi::Detect;
+  bgi::InitGraph(driver, mode, path);
+  FitWorldToScreen();
 }
 
 void OpenGraph(std::string_view path) {

@@ -57,6 +57,9 @@ void ScreenToWorld(int sx, int sy, double& x, double& y);
 
 // Set-up. Viewport corners count rows upward from the bottom screen row.
 void OpenWorldGraph(int& driver, int& mode, std::string_view path);
+// The world of a fresh mode: window and viewport the whole screen in
+// pixels, scales 1, the current point at the bottom left.
+void FitWorldToScreen();
 void OpenGraph(std::string_view path);
 void SetWorldViewport(int x1, int y1, int x2, int y2, bool clip);
 void SetWorldWindow(double x1, double y1, double x2, double y2);
