@@ -4,16 +4,12 @@
 
 #include "platform/Program.h"
 #include "platform/dos/Console.h"
+#include "platform/dos/Files.h"
 #include "platform/xms/Xms.h"
 
 namespace demos {
 
 XmsState xms_state;
-
-namespace {
-// The run-time error of output that cannot be written.
-constexpr int kDiskWriteError = 101;
-}  // namespace
 
 bool XmsPresent() {
   xms::Regs regs;
@@ -32,7 +28,7 @@ void XmsInit() {
     return;
   }
   console::WriteLn("XMS not supported!");
-  if (std::ferror(stdout)) platform::RunError(kDiskWriteError);
+  if (std::ferror(stdout)) platform::RunError(dos::kDiskWriteError);
   xms_state.XmsAvailable = false;
 }
 
