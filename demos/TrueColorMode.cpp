@@ -48,7 +48,6 @@ void ClearVideoMemory(video::VideoCard& card) {
 
 void SetTrueColorMode() {
   SelectGraphMode(2);
-  core3d::TrueColorActive = true;
   video::VideoCard& card = video::Card();
   video::Regs regs;
   regs.ax = 0x10F0;
