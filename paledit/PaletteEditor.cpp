@@ -1,10 +1,8 @@
 #include "paledit/PaletteEditor.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/Program.h"
 #include "platform/dos/Console.h"
@@ -89,13 +87,11 @@ void PaletteEditor::RunProgram() {
 int PaletteEditor::LoadPalette256(const std::string& name) {
   dos::File file;
   if (const int error = file.Reset(name); error != dos::kOk) return error;
-  std::array<std::uint8_t, sizeof(Palette256)> bytes{};
-  int error = file.ReadAll(bytes.data(), bytes.size());
+  Palette256 palette;
+  int error = file.ReadAll(palette.data(), sizeof palette);
   const int close_error = file.Close();
   if (error == dos::kOk) error = close_error;
   if (error != dos::kOk) return error;
-  Palette256 palette;
-  std::memcpy(palette.data(), bytes.data(), bytes.size());
   vga_.SetPalette256(palette);
   return dos::kOk;
 }
@@ -276,9 +272,7 @@ SaveResult PaletteEditor::WritePalette() {
   if (const int error = file.Rewrite(temporary); error != dos::kOk) {
     return {SaveResult::NotCreated, error, {}};
   }
-  std::array<std::uint8_t, sizeof(Palette256)> bytes;
-  std::memcpy(bytes.data(), vga_.VgaPalette.data(), bytes.size());
-  int error = file.WriteAll(bytes.data(), bytes.size());
+  int error = file.WriteAll(vga_.VgaPalette.data(), sizeof vga_.VgaPalette);
   const int close_error = file.Close();
   if (error == dos::kOk) error = close_error;
   if (error != dos::kOk) {
