@@ -6,6 +6,7 @@
 
 #include "platform/Program.h"
 #include "platform/dos/Console.h"
+#include "platform/dos/Files.h"
 #include "platform/text/Cp437.h"
 
 namespace g2d {
@@ -17,8 +18,6 @@ namespace {
 // Given back when the heap runs out, so that writing the line and ending the
 // program find memory to work with.
 constexpr std::size_t kReserveBytes = 64 * 1024;
-// The run-time error of output that cannot be written.
-constexpr int kDiskWriteError = 101;
 char* reserve = nullptr;
 
 void ReleaseReserve() {
@@ -44,7 +43,7 @@ void RaiseError(int code, std::string text) {
   heap_guard.ErrorCode = code;
   heap_guard.ErrorText = std::move(text);
   console::WriteLn("FEHLER " + std::to_string(heap_guard.ErrorCode) + ": " + heap_guard.ErrorText);
-  if (std::ferror(stdout)) platform::RunError(kDiskWriteError);
+  if (std::ferror(stdout)) platform::RunError(dos::kDiskWriteError);
   platform::Halt(heap_guard.ErrorCode);
 }
 
