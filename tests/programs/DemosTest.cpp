@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -361,6 +362,39 @@ TEST_F(DemosTest, PiercedemoCutsTheCylindersWhereTheyPierceTheCube) {
   EXPECT_EQ(Count(shot, palette, {427, 270, 433, 345}).Dominant(), Family::Blue);
   EXPECT_EQ(Count(shot, palette, Drawing(shot)).foreign, 0);
   ExpectStatus(shot, 3, "Wuerfel wird von Zylindern durchdrungen", 12, Prompt::Shown, "piercedemo");
+}
+
+// The shaded scenes of the demos, each by a digest of its shot's colours
+// taken when it was drawn as it should be: a faster scan conversion,
+// lighting or PriorList leaves every pixel as it was. A mismatch keeps the
+// shot as NAME-actual.png.
+TEST_F(DemosTest, TheShadedScenesOfTheDemosAreDrawnAsBefore) {
+  struct Case {
+    const char* program;
+    const char* script;
+    const char* shot;
+    std::uint64_t digest;
+  } cases[] = {
+      {"piercedemo", "shot pierce.png\nkey x\n", "pierce.png", 0x15cef23096b0fa07ull},
+      {"lightdemo", "shot light.png\nkey x\n", "light.png", 0xa200acb961f4bf01ull},
+      {"gourauddemo", "key x\nkey x\nshot gouraud.png\nkey x\n", "gouraud.png", 0x2bc5c416d82667acull},
+      {"surfacedemo", "key x\nshot phong.png\nkey x\n", "phong.png", 0x4b25c09af4e93c56ull},
+      {"shadowdemo", "shot first.png\nkey x\nkey x\nkey x\nkey x\nkey x\nkey x\n", "first.png", 0x7d004bb51619a1d4ull},
+  };
+  for (const Case& c : cases) {
+    const support::RunResult run = Run(c.program, c.script);
+    ExpectEndsWell(run);
+    const Picture shot = Shot(c.shot);
+    std::uint64_t digest = 14695981039346656037ull;  // FNV-1a of the pixels' RGB bytes
+    for (std::uint32_t rgb : shot.rgb)
+      for (int shift : {16, 8, 0}) {
+        digest ^= (rgb >> shift) & 0xFF;
+        digest *= 1099511628211ull;
+      }
+    char text[24];
+    std::snprintf(text, sizeof text, "0x%016llxull", static_cast<unsigned long long>(digest));
+    EXPECT_EQ(digest, c.digest) << c.program << ": " << text;
+  }
 }
 
 TEST_F(DemosTest, LightdemoShadesTheTorusInWhiteLightIn640x480) {
