@@ -25,9 +25,9 @@ constexpr int kBanks = 8;
 constexpr std::uint16_t kHalfBytes = 0x8000;
 constexpr std::uint16_t kHalves[] = {0xA000, 0xA800};  // the two halves of the 64 KB window
 
-// Port 3CDh: bits 0-3 the write bank, bits 4-7 the read bank; a picture
-// moves both together.
-void SelectBank(video::VideoCard& card, int bank) { card.Out(0x3CD, static_cast<std::uint8_t>(bank * 0x11)); }
+// A picture moves the read and the write bank together, switched the way
+// the card's chipset switches them (on a Tseng card port 3CDh := bank x 11h).
+bool SelectBank(video::VideoCard& card, int bank) { return card.SelectBank(static_cast<unsigned>(bank)); }
 
 void Refuse(std::string_view text) { g2d::ShowMessage(text, g2d::kMessageError); }
 
@@ -91,7 +91,7 @@ void PutOnScreen(const std::vector<std::uint8_t>& picture) {
   video::VideoCard& card = video::Card();
   const std::uint8_t* from = picture.data() + sizeof(Palette256);
   for (int bank = 0; bank < kBanks; ++bank) {
-    SelectBank(card, bank);
+    if (!SelectBank(card, bank)) return;  // LoadPicture asked PictureBanksReachable first
     for (std::uint16_t segment : kHalves) {
       for (std::uint16_t offset = 0; offset < kHalfBytes; ++offset) {
         card.WriteWindow(segment, offset, *from++);
@@ -128,12 +128,19 @@ bool PictureModeSupported() {
   return bgi::GetMaxColor() == 255 && !TrueColorActive && mode != 0 && mode != 4 && mode != 6;
 }
 
+bool PictureBanksReachable() {
+  video::VideoCard& card = video::Card();
+  for (int bank = 0; bank < kBanks; ++bank)
+    if (!SelectBank(card, bank)) return false;
+  return true;
+}
+
 int WritePictureDump(dos::File& file) {
   if (const int error = file.WriteAll(CurrentPalette.data(), sizeof(Palette256))) return error;
   video::VideoCard& card = video::Card();
   std::array<std::uint8_t, kHalfBytes> half;
   for (int bank = 0; bank < kBanks; ++bank) {
-    SelectBank(card, bank);
+    if (!SelectBank(card, bank)) return dos::kDiskWriteError;
     for (std::uint16_t segment : kHalves) {
       for (std::uint16_t offset = 0; offset < kHalfBytes; ++offset) {
         half[offset] = card.ReadWindow(segment, offset);
@@ -154,7 +161,9 @@ void SavePicture(std::string_view name) {
   // The new picture is written beside the old one and replaces it only
   // when it is complete.
   const std::string partial = base + ".O3$";
-  if (!dos::NormalizeName(puf) || !dos::NormalizeName(o3d) || !dos::NormalizeName(partial) ||
+  // A card that cannot show the window every bank would give a file of
+  // wrong banks.
+  if (!PictureBanksReachable() || !dos::NormalizeName(puf) || !dos::NormalizeName(o3d) || !dos::NormalizeName(partial) ||
       DclInFile.Rewrite(puf) != dos::kOk) {
     Refuse(kCannotWrite);
     return;
@@ -168,33 +177,36 @@ void SavePicture(std::string_view name) {
   if (!saved) Refuse(kCannotWrite);
 }
 
-void LoadPicture(std::string_view name) {
-  if (!PictureModeSupported()) {
+PictureLoad LoadPicture(std::string_view name) {
+  if (!PictureModeSupported() || !PictureBanksReachable()) {
     Refuse("Error -> Dieser Modus wird zum Bildladen nicht unterstützt !"_cp);
-    return;
+    return PictureLoad::Failed;
   }
   const std::string base(name);
   const std::string o3d = base + ".O3D", puf = base + ".puf";
   // A name that leaves the current directory finds no file.
   if (DclInFile.Reset(o3d) != dos::kOk) {
     Refuse("Error -> File nicht gefunden !");
-    return;
+    return PictureLoad::Missing;
   }
   if (DclOutFile.Rewrite(puf) != dos::kOk) {
     DclInFile.Close();
     Refuse(kCannotWrite);
-    return;
+    return PictureLoad::Failed;
   }
   std::vector<std::uint8_t> picture;
+  PictureLoad outcome = PictureLoad::Failed;
   switch (ExplodeAndReadBack(puf, picture)) {
     case LoadFailure::None:
       PutOnScreen(picture);
       g2d::ShowMessage(" ", g2d::kMessageClear);
+      outcome = PictureLoad::Loaded;
       break;
     case LoadFailure::CannotWrite: Refuse(kCannotWrite); break;
     case LoadFailure::BadPicture: Refuse("Error -> Fehler in der Bilddatei !"); break;
   }
   dos::Erase(puf);
+  return outcome;
 }
 
 }  // namespace core3d

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures: the palette and the first 512 KB of video memory (page 0),
-// read through banks 0 to 7 of port 3CDh, kept compressed in NAME.O3D with
+// read through banks 0 to 7 of the card's window, kept compressed in NAME.O3D with
 // the DCL implode format (binary literals, 4096-byte dictionary). NAME.puf
 // holds the uncompressed form while a picture is saved or loaded.
 #include <array>
@@ -38,15 +38,24 @@ unsigned DclWrite(char* buf, unsigned& size, void* param);
 // A 256-colour mode the picture routines work in: not the 24-bit mode,
 // not svga256 modes 0, 4 and 6.
 bool PictureModeSupported();
+// Whether the card can switch its window to each of banks 0 to 7 (a plain
+// VGA, for one, cannot). Leaves bank 7 selected when it can.
+bool PictureBanksReachable();
 // CurrentPalette, then banks 0 to 7 of video memory in halves of 32 KB at
-// A000h and A800h; leaves port 3CDh at 77h. The first DOS error, or 0.
+// A000h and A800h; leaves bank 7 selected (port 3CDh at 77h on a Tseng
+// card). The first DOS error, or 0; a bank the card cannot reach is a
+// write error.
 int WritePictureDump(dos::File& file);
 
 // NAME.O3D from the screen and CurrentPalette; NAME has no extension. An
-// older picture of the name is replaced only by a complete new one.
+// older picture of the name is replaced only by a complete new one. A card
+// that cannot reach every bank gets the write error and no file.
 void SavePicture(std::string_view name);
+
+enum class PictureLoad { Loaded, Missing, Failed };
 // The picture of NAME.O3D onto the screen, its palette current and in the
-// DAC; a file that is not a whole picture changes neither.
-void LoadPicture(std::string_view name);
+// DAC; a file that is not a whole picture changes neither. Every outcome
+// but Loaded has left its message on the status line.
+PictureLoad LoadPicture(std::string_view name);
 
 }  // namespace core3d

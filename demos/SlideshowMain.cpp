@@ -37,9 +37,11 @@ std::string Caption(const Slide& slide) {
 int main() {
   demos::StartDemo(demos::kSlideshow);
   // A picture that is missing or damaged is reported by LoadPicture; its
-  // caption then stands over the picture before it.
+  // caption then stands over the picture before it. A missing one's caption
+  // follows at once; any other failure's message stays until the wait, so
+  // that it can be read.
   for (const Slide& slide : kSlides) {
-    core3d::LoadPicture(slide.picture);
+    if (core3d::LoadPicture(slide.picture) == core3d::PictureLoad::Failed) g2d::WaitKeyOrMouse();
     g2d::ShowMessage(Caption(slide), g2d::kMessageCaption);
     g2d::WaitKeyOrMouse();
   }

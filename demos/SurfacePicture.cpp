@@ -58,7 +58,8 @@ void SavePictureKeep(std::string_view name) {
   // The new picture is compressed beside the old one and takes its name
   // once it is complete.
   const std::string partial = base + ".O3$";
-  if (DclInFile.Rewrite(puf) != dos::kOk) {
+  // A card that cannot reach every bank would give a file of wrong banks.
+  if (!core3d::PictureBanksReachable() || DclInFile.Rewrite(puf) != dos::kOk) {
     g2d::ShowMessage("Error -> File kann nicht geschrieben werden !", g2d::kMessageError);
     return;
   }

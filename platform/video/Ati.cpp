@@ -33,6 +33,17 @@ class Ati final : public ChipsetModel {
     Decode();
   }
 
+  // B2h with the bank in both fields, so that it holds in single-bank and
+  // dual-bank mode alike.
+  bool SelectBank(unsigned bank) override {
+    if (bank > 0x0F || card_ == nullptr) return false;
+    const std::uint16_t port =
+        static_cast<std::uint16_t>(card_->ReadRom(0x10) | (card_->ReadRom(0x11) << 8));
+    const unsigned write_field = bank << 1, read_field = ((bank & 0x07) << 5) | (bank >> 3);
+    OutIndexed(port, 0xB2, static_cast<std::uint8_t>(write_field | read_field));
+    return true;
+  }
+
   bool Int10(Regs& regs) override {
     if (regs.ax != 0x1255 || revision_ == AtiRevision::One) return false;
     regs.bp = 0x0000;

@@ -22,6 +22,16 @@ class Chips final : public ChipsetModel {
     Decode();
   }
 
+  // Single paging, so that register 10h maps reads and writes; 16 KiB units.
+  bool SelectBank(unsigned bank) override {
+    if (bank > 0x0F || card_ == nullptr) return false;
+    card_->Out(0x3D6, 0x0B);
+    const std::uint8_t paging = card_->In(0x3D7);
+    card_->Out(0x3D7, static_cast<std::uint8_t>(paging & ~0x02));
+    OutIndexed(0x3D6, 0x10, static_cast<std::uint8_t>(bank * 4));
+    return true;
+  }
+
   std::string Name() const override {
     switch (version_ >> 4) {
       case 1: return scratch_3a_ ? "Chips & Technologies 82c452" : "Chips & Technologies 82c451";

@@ -71,6 +71,12 @@ void ChipsetModel::MapBanks(unsigned read_bank, unsigned write_bank) {
   if (card_ != nullptr) card_->SetBanks(read_bank, write_bank);
 }
 
+void ChipsetModel::OutIndexed(std::uint16_t port, std::uint8_t index, std::uint8_t value) {
+  if (card_ == nullptr) return;
+  card_->Out(port, index);
+  card_->Out(static_cast<std::uint16_t>(port + 1), value);
+}
+
 void ChipsetModel::MapWindow(std::uint32_t read_base, std::uint32_t write_base) {
   if (card_ != nullptr) card_->SetWindowBases(read_base, write_base);
 }

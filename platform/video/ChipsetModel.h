@@ -47,6 +47,9 @@ class ChipsetModel : public Chipset {
   // offsets of the window for chipsets with finer granularity.
   void MapBanks(unsigned read_bank, unsigned write_bank);
   void MapWindow(std::uint32_t read_base, std::uint32_t write_base);
+  // A driver's write of an indexed register: the index to `port`, the
+  // value to the next port, both through the card.
+  void OutIndexed(std::uint16_t port, std::uint8_t index, std::uint8_t value);
 
  private:
   std::vector<std::uint8_t> rom_;
@@ -60,5 +63,9 @@ std::string Hex(unsigned value, int digits);
 // bits 3-5 the read bank. Boards built on the ET3000 decode it alike.
 constexpr unsigned Et3000WriteBank(std::uint8_t segment) { return segment & 0x07; }
 constexpr unsigned Et3000ReadBank(std::uint8_t segment) { return (segment >> 3) & 0x07; }
+// The value that selects `bank` (0-7) for both, in 64 KiB segments.
+constexpr std::uint8_t Et3000Segment(unsigned bank) {
+  return static_cast<std::uint8_t>(0x40 | (bank << 3) | bank);
+}
 
 }  // namespace video

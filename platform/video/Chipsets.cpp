@@ -76,4 +76,10 @@ std::unique_ptr<Chipset> MakeChipset(const std::string& name) {
   return nullptr;
 }
 
+std::vector<std::string> ChipsetNames() {
+  std::vector<std::string> names;
+  for (const ChipsetEntry& entry : kChipsets) names.emplace_back(entry.name);
+  return names;
+}
+
 }  // namespace video

@@ -13,6 +13,11 @@ class Et3000 final : public ChipsetModel {
 
   std::string Name() const override { return "Tseng ET3000"; }
   void OnModeSet(std::uint8_t) override { segment_ = 0x40; }
+  bool SelectBank(unsigned bank) override {
+    if (bank > 7 || card_ == nullptr) return false;
+    card_->Out(0x3CD, Et3000Segment(bank));
+    return true;
+  }
 
  protected:
   bool ReadPort(std::uint16_t port, std::uint8_t& value) override {

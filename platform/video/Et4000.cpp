@@ -41,6 +41,12 @@ bool Et4000::Out(std::uint16_t port, std::uint8_t value) {
   return port == 0x3BF || port == 0x3D8 || port == 0x3B8;
 }
 
+bool Et4000::SelectBank(unsigned bank) {
+  if (bank > 0x0F || card_ == nullptr) return false;
+  card_->Out(0x3CD, static_cast<std::uint8_t>(bank * 0x11));
+  return true;
+}
+
 // 3CDh segment select: bits 0-3 the write bank, bits 4-7 the read bank.
 void Et4000::WritePort3CD(std::uint8_t value) {
   segment_select_ = value;

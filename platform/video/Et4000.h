@@ -17,6 +17,7 @@ class Et4000 final : public Chipset {
   bool Int10(Regs& regs) override;
   bool ModeLayout(std::uint8_t mode, ScanOut& layout) const override;
   void OnModeSet(std::uint8_t mode) override;
+  bool SelectBank(unsigned bank) override;
 
  private:
   void WritePort3CD(std::uint8_t value);

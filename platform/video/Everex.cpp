@@ -21,6 +21,13 @@ class Everex final : public ChipsetModel {
 
   void OnModeSet(std::uint8_t) override { mode_control_ = 0; }
 
+  // Only the boards with the Trident chip have a bank register.
+  bool SelectBank(unsigned bank) override {
+    if (!trident_ || bank > 0x0F) return false;
+    OutIndexed(0x3C4, 0x0E, static_cast<std::uint8_t>(bank ^ 0x02));
+    return true;
+  }
+
   bool Int10(Regs& regs) override {
     if (regs.ax != 0x7000) return false;
     regs.ax = 0x7070;

@@ -30,6 +30,17 @@ class Genoa final : public ChipsetModel {
 
   void OnModeSet(std::uint8_t) override { memory_control_ = segment_ = 0x40; }
 
+  // Banks 0-7, in 64 KiB bank mode.
+  bool SelectBank(unsigned bank) override {
+    if (bank > 7 || card_ == nullptr) return false;
+    if (et3000_) {
+      card_->Out(0x3CD, Et3000Segment(bank));
+    } else {
+      OutIndexed(0x3C4, 0x06, static_cast<std::uint8_t>(0x40 | (bank << 3) | bank));
+    }
+    return true;
+  }
+
   std::string Name() const override {
     return (et3000_ ? "Genoa on Tseng ET3000, model " : "Genoa, model ") + Hex(model_, 2) + "h";
   }

@@ -20,6 +20,14 @@ class Paradise final : public ChipsetModel {
   // The BIOS locks the extensions again and maps bank 0.
   void OnModeSet(std::uint8_t) override { pr0a_ = pr5_ = 0; }
 
+  // Unlocks PR0-PR4, then PR0A in 4 KiB units.
+  bool SelectBank(unsigned bank) override {
+    if (bank > 0x0F) return false;
+    OutIndexed(0x3CE, 0x0F, 0x05);
+    OutIndexed(0x3CE, 0x09, static_cast<std::uint8_t>(bank * 16));
+    return true;
+  }
+
   std::string Name() const override {
     switch (chip_) {
       case ParadiseChip::Pvga1a: return "Paradise PVGA1A";

@@ -15,6 +15,13 @@ class Trident final : public ChipsetModel {
 
   void OnModeSet(std::uint8_t) override { mode_control_ = 0; }
 
+  // The chip inverts bit 1 of what is written, so the driver inverts it first.
+  bool SelectBank(unsigned bank) override {
+    if (bank > 0x0F) return false;
+    OutIndexed(0x3C4, 0x0E, static_cast<std::uint8_t>(bank ^ 0x02));
+    return true;
+  }
+
   std::string Name() const override {
     switch (version_) {
       case 0x23: return "Trident 9000";

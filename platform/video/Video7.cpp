@@ -34,6 +34,19 @@ class Video7 final : public ChipsetModel {
     return extended_mode_set_ && ChipsetModel::ModeLayout(mode, layout);
   }
 
+  // Opens the extensions, then bit 0 to F9h, bit 1 to the page bit of the
+  // miscellaneous output, bits 2-3 to both halves of F6h.
+  bool SelectBank(unsigned bank) override {
+    if (bank > 0x0F || card_ == nullptr) return false;
+    OutIndexed(0x3C4, 0x06, 0xEA);
+    OutIndexed(0x3C4, 0xF9, static_cast<std::uint8_t>(bank & 0x01));
+    const std::uint8_t misc = card_->In(0x3CC);
+    card_->Out(0x3C2, static_cast<std::uint8_t>((misc & ~0x20) | (((bank >> 1) & 0x01) << 5)));
+    const unsigned high = (bank >> 2) & 0x03;
+    OutIndexed(0x3C4, 0xF6, static_cast<std::uint8_t>(high | (high << 2)));
+    return true;
+  }
+
   // The BIOS maps bank 0 and closes the extensions.
   void OnModeSet(std::uint8_t) override {
     enabled_ = false;

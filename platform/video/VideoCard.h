@@ -63,6 +63,11 @@ class Chipset {
   virtual bool ModeLayout(std::uint8_t mode, ScanOut& layout) const { (void)mode; (void)layout; return false; }
   // Called after every mode set, so the chipset can reset its extended registers.
   virtual void OnModeSet(std::uint8_t mode) { (void)mode; }
+  // The driver's side: writes this chipset's bank registers through the
+  // card's ports, as a driver for it does, so that the window reads and
+  // writes 64 KiB bank `bank`. False when the chipset has no bank register
+  // that reaches it (nothing is then written).
+  virtual bool SelectBank(unsigned bank) { (void)bank; return false; }
 
  protected:
   VideoCard* card_ = nullptr;
@@ -105,6 +110,9 @@ class VideoCard {
   // (taken modulo the 16 banks), or byte offsets for chipsets with a finer
   // granularity. The window maps [base, base + 64 KiB) modulo 1 MiB.
   void SetBanks(unsigned read_bank, unsigned write_bank);
+  // Switches the window to `bank` for reads and writes the way this card's
+  // chipset does; false when it cannot reach that bank.
+  bool SelectBank(unsigned bank) { return chipset_->SelectBank(bank); }
   void SetWindowBases(std::uint32_t read_base, std::uint32_t write_base);
   unsigned ReadBank() const { return read_base_ / kBankBytes; }
   unsigned WriteBank() const { return write_base_ / kBankBytes; }
@@ -184,5 +192,7 @@ void SetCard(std::unique_ptr<VideoCard> card);
 // The chipset named by a setting ("et4000", "vga", ...; case does not
 // matter); null if unknown.
 std::unique_ptr<Chipset> MakeChipset(const std::string& name);
+// Every name MakeChipset knows, in lower case.
+std::vector<std::string> ChipsetNames();
 
 }  // namespace video

@@ -141,6 +141,52 @@ TEST_F(PictureTest, SaveThenLoadRestoresPageZeroAndThePalette) {
       << "page 1 untouched";
 }
 
+TEST_F(PictureTest, EveryCardSwitchesItsOwnBanksOrRefuses) {
+  // The cards without a bank register that reaches 512 KB; every other one
+  // must give back exactly the screen it saved.
+  const std::set<std::string> unreachable = {"vga", "ahead", "ahead-a", "ahead-b", "everex-620"};
+  // A picture made on the Tseng card, for the loads that must be refused.
+  SaveShown(synthetic::Picture(12));
+  const Bytes tseng_file = ReadBytes("BILD.O3D");
+  std::filesystem::remove("BILD.O3D");
+
+  for (const std::string& chipset : video::ChipsetNames()) {
+    SCOPED_TRACE(chipset);
+    bgi::CloseGraph();
+    video::SetCard(std::make_unique<video::VideoCard>(video::MakeChipset(chipset)));
+    OpenGraphics();
+    // Each bank of page 0 different from the others, and page 1 too.
+    const Bytes picture = synthetic::Picture(20 + static_cast<std::uint32_t>(chipset.size()), 3);
+
+    if (unreachable.contains(chipset)) {
+      ShowOnScreen(picture);
+      ExpectOnlyMessage(kCannotWrite, [] { SavePicture("bild"); }, chipset + " save");
+      EXPECT_TRUE(DirectoryEntries().empty()) << "no file, not even a .puf";
+      WriteFile("BILD.O3D", tseng_file.data(), tseng_file.size());
+      ExpectOnlyMessage("Error -> Dieser Modus wird zum Bildladen nicht unterstützt !"_cp,
+                        [] { LoadPicture("bild"); }, chipset + " load");
+      EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"BILD.O3D"});
+      std::filesystem::remove("BILD.O3D");
+      continue;
+    }
+
+    ShowOnScreen(picture);
+    SavePicture("bild");
+    Bytes expanded;
+    EXPECT_EQ(dcl_test::Explode(ReadBytes("BILD.O3D"), expanded), dcl::kOk);
+    EXPECT_EQ(FirstDifference(expanded, picture), -1) << "the file holds banks 0 to 7 in order";
+
+    ShowOnScreen(synthetic::Picture(9));
+    EXPECT_EQ(LoadPicture("bild"), PictureLoad::Loaded);
+    Bytes expected(picture.begin() + sizeof(Palette256), picture.end());
+    std::fill(expected.begin() + 800 * (600 - kStripRows), expected.begin() + 800 * 600, std::uint8_t{0});
+    const std::uint8_t* memory = video::Card().Memory();
+    EXPECT_EQ(FirstDifference(Bytes(memory, memory + kPageBytes), expected), -1) << "the same screen again";
+    EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"BILD.O3D"});
+    std::filesystem::remove("BILD.O3D");
+  }
+}
+
 TEST_F(PictureTest, NamesAreDosNamesOfTheCurrentDirectory) {
   const Bytes picture = synthetic::Picture(4);
   // The editor's fields hand over names padded with blanks.

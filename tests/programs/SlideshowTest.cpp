@@ -1,6 +1,6 @@
 // The slideshow end to end: seven pictures saved by the library, shown in
 // turn with their captions; missing and damaged ones leave the picture
-// before them standing.
+// before them standing, a damaged one's message until a key.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -105,13 +105,17 @@ class SlideshowTest : public ::testing::Test {
   }
 
   // The frame the slideshow should show: `shown` on the screen (none: the
-  // screen of the graphics start) and the caption of slide `caption`.
+  // screen of the graphics start) and the caption of slide `caption`, or
+  // the status line `message` in `colour`.
   static support::Picture Expected(const Screenful& shown, int caption) {
+    return Expected(shown, kSlides[caption].caption, 12);
+  }
+  static support::Picture Expected(const Screenful& shown, const std::string& message, int colour) {
     testsupport::Screen screen(3);
     std::memcpy(video::Card().Memory(), shown.memory.data(), kScreenBytes);
     core3d::CurrentPalette = shown.palette;
     core3d::DacTransfer(true);
-    g2d::ShowMessage(kSlides[caption].caption, 12);
+    g2d::ShowMessage(message, colour);
     support::Picture picture;
     video::RenderVisible(video::Card(), picture.rgb, picture.width, picture.height);
     return picture;
@@ -187,9 +191,11 @@ TEST_F(SlideshowTest, ShowsEachPictureWithItsCaptionAndGoesOnPastTheMissingOnes)
     files["STANDARD.PAL"] = support::FileBytes(dir + "/standard.pal");
 
     // Keys and mouse buttons alike go on to the next picture. The wait
-    // takes a button only after it has seen all of them up once.
+    // takes a button only after it has seen all of them up once. A damaged
+    // picture's message waits for a key of its own.
     std::string script;
     for (int k = 0; k < 7; ++k) {
+      if (c.files[k] == Damaged) script += "shot slide" + std::to_string(k + 1) + "-message.png\nkey Enter\n";
       script += "shot slide" + std::to_string(k + 1) + ".png\n";
       script += k % 2 ? "idle 1\nclick left\n" : "key Enter\n";
     }
@@ -207,6 +213,10 @@ TEST_F(SlideshowTest, ShowsEachPictureWithItsCaptionAndGoesOnPastTheMissingOnes)
       const std::string name = "slide" + std::to_string(k + 1);
       std::string label = std::string(c.what) + "-" + name;
       std::replace(label.begin(), label.end(), ' ', '-');
+      if (c.files[k] == Damaged) {
+        ExpectShot(dir + "/" + name + "-message.png", Expected(*shown, "Error -> Fehler in der Bilddatei !", 4),
+                   label + "-message");
+      }
       ExpectShot(dir + "/" + name + ".png", Expected(*shown, k), label);
     }
 
