@@ -231,4 +231,42 @@ TEST_F(SlideshowTest, ShowsEachPictureWithItsCaptionAndGoesOnPastTheMissingOnes)
   }
 }
 
+TEST(SlideshowOutOfTheBox, ShowsSevenPicturesOfItsOwnFromTheRunDirectory) {
+  // The run directory as the build leaves it: the palettes and the seven
+  // pictures made by the editor and surfacedemo.
+  const std::string dir = support::FreshRunDirWithPictures();
+  std::string script;
+  for (int k = 1; k <= 7; ++k) script += "shot slide" + std::to_string(k) + ".png\nkey Enter\n";
+  support::RunOptions options;
+  options.dir = dir;
+  options.script = script;
+  const support::RunResult run = support::RunProgram("slideshow", options);
+  // A picture that failed would hold its message for a key of its own, and
+  // the script would run out.
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  constexpr int kPictureRows = kHeight - 20;  // above the status line
+  std::vector<std::uint32_t> before;
+  for (int k = 1; k <= 7; ++k) {
+    support::Picture shot;
+    ASSERT_TRUE(support::ReadPng(dir + "/slide" + std::to_string(k) + ".png", shot)) << k;
+    std::vector<std::uint32_t> picture;
+    int lit = 0;
+    for (int y = 0; y < kPictureRows; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        picture.push_back(shot.At(x, y));
+        lit += shot.At(x, y) != 0;
+      }
+    }
+    // Each scene covers a good part of the screen.
+    EXPECT_GT(lit, kWidth * kPictureRows / 25) << "slide " << k << " is black";
+    EXPECT_NE(picture, before) << "slide " << k << " shows the picture before it";
+    before = std::move(picture);
+  }
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    EXPECT_NE(Upper(entry.path().extension().string()), ".PUF") << entry.path();
+  }
+}
+
 }  // namespace

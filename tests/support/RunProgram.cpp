@@ -37,13 +37,20 @@ std::string TempDir() {
   return pattern;
 }
 
-std::string FreshRunDir() {
+namespace {
+std::string CopyOfRunDir(bool pictures) {
   std::string dir = TempDir();
   for (const auto& entry : fs::directory_iterator(TARNO_RUN_DIR)) {
-    if (entry.is_regular_file()) fs::copy_file(entry.path(), fs::path(dir) / entry.path().filename());
+    if (!entry.is_regular_file()) continue;
+    if (!pictures && entry.path().extension() == ".O3D") continue;
+    fs::copy_file(entry.path(), fs::path(dir) / entry.path().filename());
   }
   return dir;
 }
+}  // namespace
+
+std::string FreshRunDir() { return CopyOfRunDir(false); }
+std::string FreshRunDirWithPictures() { return CopyOfRunDir(true); }
 
 RunResult RunProgram(const std::string& name, const RunOptions& options) {
   RunResult result;

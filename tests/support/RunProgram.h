@@ -35,8 +35,11 @@ struct RunResult {
 RunResult RunProgram(const std::string& name, const RunOptions& options);
 
 // A new temporary directory holding copies of the run directory's files
-// (the data files the programs read). Removed when the test program ends.
+// (the data files the programs read) but the slideshow's pictures, so that
+// a test sees only the pictures it makes. Removed when the test program ends.
 std::string FreshRunDir();
+// The same with the slideshow's pictures: the run directory as built.
+std::string FreshRunDirWithPictures();
 // A new empty temporary directory, removed when the test program ends.
 std::string TempDir();
 
