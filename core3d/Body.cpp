@@ -131,7 +131,9 @@ PointList& PlainBody::GetProjectedPoints() { return ProjectedPoints; }
 
 void PlainBody::Show() {
   Visible = true;
-  for (Facet* f : Facets) f->Show();
+  UndrawableNotice notice;
+  for (Facet* f : Facets)
+    if (notice.Passes(*f)) f->Show();
 }
 
 void PlainBody::Hide() {
@@ -152,7 +154,9 @@ void PlainBody::FillFlat() {
     return;
   }
   Visible = true;
-  for (Facet* f : Facets) f->ShowFilled();
+  UndrawableNotice notice;
+  for (Facet* f : Facets)
+    if (notice.Passes(*f)) f->ShowFilled();
 }
 
 void PlainBody::MoveTo(Real x, Real y) {

@@ -48,7 +48,9 @@ void Body::CShade() {
 
   // Unnormalised plane normals: each point's normal is weighted by the size
   // of the facets that meet there.
+  // A facet that cannot be drawn would spoil its neighbours' normals.
   for (const Facet* f : Facets) {
+    if (!f->Drawable()) continue;
     Vector3 n;
     Real d = 0;
     f->ProjectedPlane(n, d);
@@ -59,7 +61,7 @@ void Body::CShade() {
   if (ShadeMode == 1) {
     for (Facet* f : Facets) {
       ShadedFacet* s = Lit(f);
-      if (s == nullptr) continue;
+      if (s == nullptr || !s->Drawable()) continue;
       Vector3 own;
       Real d = 0;
       s->ProjectedPlane(own, d);
@@ -110,9 +112,10 @@ void Body::FillShow() {
   }
   const bool shadows = ShadowsProjected();
   const Real distance = VecLength(Observer.GetXYZ());
+  UndrawableNotice notice;
   for (Facet* f : Facets) {
     ShadedFacet* s = Lit(f);
-    if (s == nullptr || !s->Visible) continue;
+    if (s == nullptr || !notice.Passes(*s) || !s->Visible) continue;
     if (ShadeMode == 1)
       s->Gouraud(VertexNormals);
     else

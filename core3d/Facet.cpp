@@ -13,6 +13,11 @@ constexpr int kErrorColour = 4;
 
 g2d::WorldPoint XY(Vector3 p) { return {p.x, p.y}; }
 
+// Written so that a coordinate that is no number fails too.
+bool WithinReach(Vector3 p) {
+  return std::fabs(p.x) <= kFarthestDrawn && std::fabs(p.y) <= kFarthestDrawn && std::fabs(p.z) <= kFarthestDrawn;
+}
+
 }  // namespace
 
 std::string_view FacetRefusal(int n, int v1, int v2, int v3, int v4, int v5, int point_count) {
@@ -167,9 +172,19 @@ Real Facet::DepthKey() const {
     return 0.0;
   }
   if (!Visible) return 0.0;
-  Vector3 min, max;
-  ProjectedExtent(min, max);
-  return min.z;
+  // The smallest z of ProjectedExtent, in the same walk as the test that
+  // the facet can be drawn: one that cannot sorts as an invisible one, as
+  // its key would leave the order of the others undefined.
+  const int m = VertexCount();
+  Vector3 p;
+  if (m == 0 || !VertexOf(ProjectedPoints, 1, p)) return 0.0;
+  Real min_z = p.z;
+  for (int k = 1; k <= m; ++k) {
+    if (!VertexOf(ProjectedPoints, k, p)) continue;
+    if (!WithinReach(p)) return 0.0;
+    if (p.z < min_z) min_z = p.z;
+  }
+  return min_z;
 }
 
 void Facet::ProjectedExtent(Vector3& min, Vector3& max) const {
@@ -256,9 +271,25 @@ bool Facet::DrawnVertices(int& count, ClipPolygon& pts) const {
     g2d::ShowMessage(kNoProjection, kErrorColour);
     return false;
   }
-  if (!Visible) return false;
+  if (!Visible || !Drawable()) return false;
   ProjectedVertices(count, pts);
   return true;
+}
+
+bool Facet::Drawable(const PointList* list) const {
+  const int m = VertexCount();
+  for (int k = 1; k <= m; ++k) {
+    Vector3 p;
+    if (VertexOf(list, k, p) && !WithinReach(p)) return false;
+  }
+  return true;
+}
+
+bool UndrawableNotice::Passes(const Facet& f, const PointList* list) {
+  if (f.Drawable(list)) return true;
+  if (!shown_) g2d::ShowMessage(kUndrawableFacet, kErrorColour);
+  shown_ = true;
+  return false;
 }
 
 void Facet::Outline() const {

@@ -124,11 +124,34 @@ class Facet : public FacetBase {
   // The projected vertices to draw; false, with the message of a facet
   // not yet projected, when there are none, and quietly when it is hidden.
   bool DrawnVertices(int& count, ClipPolygon& pts) const;
+  // Whether every vertex the list holds lies within kFarthestDrawn.
+  bool Drawable(const PointList* list) const;
+  bool Drawable() const { return Drawable(ProjectedPoints); }
 
   PointList* ProjectedPoints = nullptr;  // not owned
 };
 
 // The message of every drawing step that finds no projection.
 inline constexpr std::string_view kNoProjection = "Error -> Erst eine Projektion ausfuehren !";
+
+// A projected coordinate that is no number or lies beyond this cannot be
+// drawn: pixel positions would overflow, and the products of the plane and
+// clip tests lose the precision their tolerances need, so conflicts and
+// splits no longer settle. Ordering, shadows and fills pass over a facet
+// with such a vertex and say so once a pass.
+inline constexpr Real kFarthestDrawn = 1e8;
+inline constexpr std::string_view kUndrawableFacet = "Error -> Facette mit ungueltigen Koordinaten nicht gezeichnet !";
+
+// One pass's notice of the facets it passes over.
+class UndrawableNotice {
+ public:
+  // Whether the pass may draw f from list (f's projection by default):
+  // false, said the first time, when a vertex of it cannot be drawn.
+  bool Passes(const Facet& f, const PointList* list);
+  bool Passes(const Facet& f) { return Passes(f, f.ProjectedPoints); }
+
+ private:
+  bool shown_ = false;
+};
 
 }  // namespace core3d

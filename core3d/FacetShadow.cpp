@@ -27,7 +27,7 @@ bool ShadedFacet::ShadowsDrawable() const {
     nz = normal.z;
   }
   // Until the next projection the shadow points have no projected image.
-  return Visible && nz > 0.0 && SameLength(ProjectedPoints, Points);
+  return Visible && nz > 0.0 && SameLength(ProjectedPoints, Points) && Drawable();
 }
 
 void ShadedFacet::Show() {

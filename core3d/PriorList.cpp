@@ -52,14 +52,19 @@ Scene::ConflictBox Scene::BoxOf(const Facet& f) {
   ConflictBox box;
   f.ProjectedExtent(box.min, box.max);
   box.pn = f.pn;
-  box.visible = f.Visible;
+  // A facet that cannot be drawn takes part in no conflict.
+  box.visible = f.Visible && f.Drawable();
   return box;
 }
 
 void Scene::StartBoxes() {
   boxes_.clear();
   boxes_.reserve(static_cast<std::size_t>(Facets.Count()));
-  for (const Facet* f : Facets) boxes_.push_back(BoxOf(*f));
+  UndrawableNotice notice;
+  for (const Facet* f : Facets) {
+    notice.Passes(*f);
+    boxes_.push_back(BoxOf(*f));
+  }
   RefreshNearest(static_cast<int>(boxes_.size()) - 1);
   scanning_ = true;
 }
@@ -115,23 +120,47 @@ void Scene::ResolveConflicts(int a, int last) {
   const bool own_boxes = !scanning_;
   if (own_boxes) StartBoxes();
   const int rek_depth = std::clamp(RekDepth, kRekDepthMin, kRekDepthMax);
-  last = std::min(last, Facets.Count() - 1);
-  // Both bounds stay as they are at the start; the list only grows.
-  for (int i = std::max(a, 0); i <= last - 1; ++i) {
-    if (!boxes_[static_cast<std::size_t>(i)].visible) continue;
-    for (int j = i + 1; j <= last; ++j) {
-      // Pairs that cannot conflict change nothing: they are passed over.
-      j = NextCandidate(i, j, last);
-      if (j > last) break;
-      if (!InConflict(i, j)) continue;
-      if (SwapOnce(i, j)) {
-        --j;  // the same position again, with the exchanged facets
-        continue;
-      }
-      SplitFacet(Facets.At(i), Facets.At(j));
-      ++split_count_;
-      if (split_count_ <= rek_depth) ResolveConflicts(i, Facets.Count() - 1);
+  // A split that starts a fresh scan suspends the running ones; they are
+  // kept here rather than on the call stack, so that any RekDepth nests.
+  scans_.reserve(static_cast<std::size_t>(rek_depth) + 1);
+  scans_.clear();
+  // Positions from i on whose facet is invisible are passed over.
+  const auto start_row = [this](Scan& s) {
+    while (s.i <= s.last - 1 && !boxes_[static_cast<std::size_t>(s.i)].visible) ++s.i;
+    s.j = s.i + 1;
+  };
+  const auto start_scan = [&](int from, int to) {
+    // Both bounds stay as they are at the start; the list only grows.
+    Scan s{std::max(from, 0), 0, std::min(to, Facets.Count() - 1)};
+    start_row(s);
+    scans_.push_back(s);
+  };
+  start_scan(a, last);
+  while (!scans_.empty()) {
+    Scan& s = scans_.back();
+    if (s.i > s.last - 1) {
+      scans_.pop_back();
+      continue;
     }
+    // Pairs that cannot conflict change nothing: they are passed over.
+    const int j = NextCandidate(s.i, s.j, s.last);
+    if (j > s.last) {
+      ++s.i;
+      start_row(s);
+      continue;
+    }
+    if (!InConflict(s.i, j)) {
+      s.j = j + 1;
+      continue;
+    }
+    if (SwapOnce(s.i, j)) {
+      s.j = j;  // the same position again, with the exchanged facets
+      continue;
+    }
+    SplitFacet(Facets.At(s.i), Facets.At(j));
+    ++split_count_;
+    s.j = j + 1;
+    if (split_count_ <= rek_depth) start_scan(s.i, Facets.Count() - 1);
   }
   if (own_boxes) scanning_ = false;
 }
@@ -155,6 +184,7 @@ bool Scene::SwapOnce(int i, int j) {
 bool Scene::SplitFacet(Facet* f, Facet* g) {
   const int at_f = Facets.IndexOf(f), at_g = Facets.IndexOf(g);
   if (at_f < 0 || at_g < 0 || at_f == at_g) return false;
+  if (!f->Drawable() || !g->Drawable()) return false;
   // Halves index projected points after every world point; a projection
   // older than the world points has none to spare.
   if (ProjectedPoints.Count() < Points.Count()) return false;

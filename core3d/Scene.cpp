@@ -166,8 +166,9 @@ void Scene::ShowPolygon(int n) {
     return;
   }
   facet->SetVisible();
+  UndrawableNotice notice;
   for (Facet* f : Facets)
-    if (f->Visible) f->ShowFilled();
+    if (notice.Passes(*f) && f->Visible) f->ShowFilled();
 }
 
 void Scene::DeletePolygon(int n) {

@@ -13,7 +13,8 @@
 namespace core3d {
 
 // How often a split in PriorList may start a fresh conflict scan: the
-// editor's "RekDepth" setting, held to kRekDepthMin .. kRekDepthMax.
+// editor's "RekDepth" setting, held to kRekDepthMin .. kRekDepthMax (the
+// range of its field).
 inline int RekDepth = 20;
 inline constexpr int kRekDepthMin = 0, kRekDepthMax = 64;
 // The first facet position the conflict scan examines.
@@ -119,6 +120,12 @@ class Scene : private detail::GraphListEmptied, public Body {
   bool no_room_shown_ = false;
   bool scanning_ = false;                // boxes_ follows Facets
   std::vector<ConflictBox> boxes_;
+  // The conflict scans under way, the innermost last: row i against
+  // positions from j to last.
+  struct Scan {
+    int i, j, last;
+  };
+  std::vector<Scan> scans_;
   std::vector<Real> nearest_from_;       // size boxes_ + 1
 };
 

@@ -219,11 +219,13 @@ void Body::Shadows() {
   const LightSource& light = *Lights.At(0);
   static std::vector<ShadowCaster> casters;
   casters.clear();
+  UndrawableNotice notice;
   for (Facet* f : Facets) {
     ShadowCaster c;
     c.facet = Lit(f);
     c.pn = f->pn;
-    c.faces_light = c.facet != nullptr && c.facet->FacesLight();
+    // A facet the light cannot see as a polygon neither casts nor receives.
+    c.faces_light = c.facet != nullptr && c.facet->FacesLight() && notice.Passes(*c.facet, &LightProjection);
     if (c.faces_light) {
       c.distance = c.facet->DistanceTo(light);
       c.box = LightViewBox::Of(*c.facet);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
 #include "BodyFixture.h"
 #include "core3d/BuildPalette.h"
 #include "core3d/Palette.h"
@@ -324,6 +328,97 @@ TEST_F(SceneTest, InRGBModeThePhongPixelsTakeTheNearestPaletteEntry) {
   // Straight under the light the diffuse share is full: red 0.67.
   EXPECT_EQ(PixelAt(400, 300), facet.NearestPaletteColor({0.67, 0, 0}));
 }
+
+// The editor's redraw modes on the Scene: outlines of every facet or of
+// the front ones, or the ordered fill (flat, Gouraud, Phong), with cutting
+// or with shadows.
+enum class Redraw { Wire, Hidden, Flat, FlatShadows, Gouraud, Phong, PhongShadows };
+
+class UndrawableFacetTest : public BodyFixture, public ::testing::WithParamInterface<std::tuple<Real, Redraw>> {
+ protected:
+  // A cube pierced by a rod and a slab, seen at an angle, and a cube whose
+  // first point is moved to `corner` (its bottom, front and left faces
+  // meet there). Without `bad_faces` those three faces are left out. The
+  // bodies enter GraphList after the Scene.
+  struct Bodies {
+    Body cube, rod, slab, odd;
+  };
+  static void Build(Scene& scene, Bodies& b, Real corner, bool bad_faces) {
+    auto& [cube, rod, slab, odd] = b;
+    scene.SetLightPosition(-10, 35, 10000);
+    AddCube(cube, 80, 1, 2);
+    AddBox(rod, {-150, -20, -20}, {150, 20, 20}, 2, 4);
+    rod.RotateBody(20, 35, 15);
+    AddBox(slab, {-120, -120, -8}, {120, 120, 8}, 3, 6);
+    slab.RotateBody(50, 10, 0);
+    AddCube(odd, 60, 4, 5, {40, 70, 30});
+    odd.Points.At(0)->Init(corner, 10, 10);
+    if (!bad_faces)
+      for (int k : {5, 2, 0}) odd.Facets.Free(odd.Facets.At(k));
+    scene.CollectAll();
+  }
+  static void Draw(Scene& scene, Redraw mode) {
+    const bool shadows = mode == Redraw::FlatShadows || mode == Redraw::PhongShadows;
+    const bool outlines = mode == Redraw::Wire || mode == Redraw::Hidden;
+    scene.SetCutMode(shadows || outlines ? 0 : 1);
+    scene.SetShadeMode(mode == Redraw::Gouraud ? 1 : mode == Redraw::Phong || mode == Redraw::PhongShadows ? 2 : 0);
+    if (scene.CutMode == 0) scene.Shadows();
+    scene.SetScreenCenter(400, 300);
+    scene.Project(-45, 45, 3000);
+    if (outlines) {
+      scene.SetLineAll(15, 0, 1);
+      if (mode == Redraw::Hidden)
+        scene.CullBackFaces();
+      else
+        scene.MarkAllVisible();
+      scene.Show();
+      return;
+    }
+    scene.SetLineAll(0, 0, 1);
+    scene.PriorList();
+    scene.CShade();
+    scene.FillShow();
+  }
+  static std::vector<int> Picture() {
+    std::vector<int> pixels;
+    for (int y = 0; y < bgi::GetMaxY() - 20; ++y)
+      for (int x = 0; x <= bgi::GetMaxX(); ++x) pixels.push_back(bgi::GetPixel(x, y));
+    return pixels;
+  }
+};
+
+TEST_P(UndrawableFacetTest, IsPassedOverAndSaidOnceAsIfItWereNotThere) {
+  const auto [corner, mode] = GetParam();
+  std::vector<int> pictures[2];
+  for (bool bad_faces : {false, true}) {
+    bgi::ClearDevice();
+    Scene scene;
+    Bodies bodies;
+    Build(scene, bodies, bad_faces ? corner : 0.0, bad_faces);
+    Draw(scene, mode);
+    if (bad_faces) {
+      EXPECT_TRUE(StatusShows(kUndrawableFacet));
+      // Nothing was cut from the three faces, nor made of their corner.
+      int undrawable = 0;
+      for (const Facet* f : scene.Facets) undrawable += !f->Drawable();
+      EXPECT_EQ(undrawable, 3);
+      EXPECT_LT(scene.Facets.Count(), 200);
+    } else {
+      EXPECT_FALSE(StatusShows(kUndrawableFacet));
+    }
+    ClearStatus();
+    pictures[bad_faces] = Picture();
+  }
+  EXPECT_GT(std::count_if(pictures[0].begin(), pictures[0].end(), [](int p) { return p != 0; }), 2000);
+  EXPECT_EQ(pictures[1], pictures[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FarAndNoNumber, UndrawableFacetTest,
+    ::testing::Combine(::testing::Values(std::numeric_limits<Real>::infinity(), -std::numeric_limits<Real>::infinity(),
+                                         std::numeric_limits<Real>::quiet_NaN(), 1e308, 2e8),
+                       ::testing::Values(Redraw::Wire, Redraw::Hidden, Redraw::Flat, Redraw::FlatShadows,
+                                         Redraw::Gouraud, Redraw::Phong, Redraw::PhongShadows)));
 
 }  // namespace
 }  // namespace core3d
