@@ -106,15 +106,25 @@ int DatScanNumber(std::size_t& pos, std::string_view line, Real& value, int& sec
   return 0;
 }
 
-DatReader::Result DatReader::Read(std::string_view line) {
+DatReader::Result DatReader::Read(std::string_view line, bool cut) {
+  cut_ = cut;
   return section_ == 1 ? ReadPoint(line) : ReadFacet(line);
+}
+
+int DatReader::Scan(std::size_t& pos, std::string_view line, Real& value) {
+  const int error = DatScanNumber(pos, line, value, section_);
+  if (error == 0 && cut_ && pos == line.size()) {
+    value = 0.0;
+    return 3;
+  }
+  return error;
 }
 
 DatReader::Result DatReader::ReadPoint(std::string_view line) {
   std::size_t pos = 0;
   Real v[3];
   for (Real& c : v)
-    if (DatScanNumber(pos, line, c, section_) != 0) return Result::Error;
+    if (Scan(pos, line, c) != 0) return Result::Error;
   if (offset_ + points_read_ >= kMaxItems) return Result::Error;
   // The marker: only a "#" matters, and whatever follows is a comment.
   Real marker;
@@ -128,13 +138,14 @@ DatReader::Result DatReader::ReadFacet(std::string_view line) {
   std::size_t pos = 0;
   Real v[8];
   for (Real& c : v)
-    if (DatScanNumber(pos, line, c, section_) != 0) return Result::Error;
+    if (Scan(pos, line, c) != 0) return Result::Error;
   if (facets_ >= kMaxItems) return Result::Error;
   int r[8];
   for (int i = 0; i < 8; ++i) r[i] = Round(i < 5 ? v[i] + offset_ : v[i]);
   const int n = r[5], pn = r[6], colour = r[7];
   if (n < 1 || n > 5) return Result::Error;
-  if (pn < kIntegerMin || pn > kIntegerMax || colour < 0 || colour > 255) return Result::Error;
+  // The colour is taken as read, as PROPERTY sets it; the shading clamps it.
+  if (pn < kIntegerMin || pn > kIntegerMax || colour < kIntegerMin || colour > kIntegerMax) return Result::Error;
   // The vertices in use address the points of this file; the others are
   // kept as they come, within the range of a vertex number.
   for (int i = 0; i < 5; ++i) {

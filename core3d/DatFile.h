@@ -20,7 +20,7 @@ inline constexpr std::string_view kDatNotFound = "Error -> File nicht gefunden !
 inline constexpr std::string_view kDatFormatError = "Error -> Fehler im Datenfile !";
 inline constexpr std::string_view kDatNotWritten = "Error -> File kann nicht geschrieben werden !";
 
-// The longest line a reader takes; a longer one is a format error.
+// The most of a line a reader takes; the rest of a longer line is skipped.
 constexpr std::size_t kDatMaxLine = 255;
 
 // One line each, without the line end; `last` puts "#" for ">".
@@ -50,8 +50,9 @@ class DatReader {
 
   // A line without its end. Point and Facet leave `point` or `facet` set;
   // the reader counts what it handed out. Error adds nothing; reading
-  // should stop there.
-  Result Read(std::string_view line);
+  // should stop there. `cut`: the line was cut inside a token, so a number
+  // that runs to its end is no whole number.
+  Result Read(std::string_view line, bool cut = false);
 
   int Section() const { return section_; }
   int PointsRead() const { return points_read_; }
@@ -62,31 +63,38 @@ class DatReader {
  private:
   Result ReadPoint(std::string_view line);
   Result ReadFacet(std::string_view line);
+  // DatScanNumber, refusing a number the cut of the line has shortened.
+  int Scan(std::size_t& pos, std::string_view line, Real& value);
 
   int section_ = 1;
   int offset_;
   int facets_;
   int points_read_ = 0;
+  bool cut_ = false;
 };
 
-// Cuts a file's bytes into lines: a line ends at LF, and a CR before the LF
-// is dropped; a Ctrl-Z ends the text as it ends DOS text files. Lines
-// longer than kDatMaxLine are passed on cut, flagged as too long.
+// Cuts a file's bytes into lines as DOS text is read: a line ends at CR, at
+// LF or at CR LF; a Ctrl-Z ends the text. A line longer than kDatMaxLine is
+// passed on cut to that length, flagged when the cut falls inside a token
+// (the character after it is no blank, "#" or ">").
 class DatLines {
  public:
-  // take(std::string_view line, bool too_long) returns false to stop.
+  // take(std::string_view line, bool cut) returns false to stop.
   // Feed returns false once the text has ended or take asked to stop.
   template <class Take>
   bool Feed(std::string_view bytes, Take&& take) {
     for (char c : bytes) {
       if (done_) return false;
       if (c == '\x1A') return Finish(take);
-      if (c == '\n') {
-        if (!EndLine(take)) done_ = true;
+      if (c == '\r' || c == '\n') {
+        const bool second_of_pair = c == '\n' && after_cr_;
+        after_cr_ = c == '\r';
+        if (!second_of_pair && !EndLine(take)) done_ = true;
         continue;
       }
+      after_cr_ = false;
       ++length_;
-      if (line_.size() < kDatMaxLine + 2) line_.push_back(c);
+      if (line_.size() <= kDatMaxLine) line_.push_back(c);
     }
     return !done_;
   }
@@ -101,20 +109,21 @@ class DatLines {
  private:
   template <class Take>
   bool EndLine(Take& take) {
-    if (length_ == line_.size() && !line_.empty() && line_.back() == '\r') {
-      line_.pop_back();
-      --length_;
+    bool cut = false;
+    if (line_.size() > kDatMaxLine) {
+      const char next = line_[kDatMaxLine];
+      cut = next != ' ' && next != '#' && next != '>';
+      line_.resize(kDatMaxLine);
     }
-    const bool too_long = length_ > kDatMaxLine;
-    if (too_long) line_.resize(kDatMaxLine);
-    const bool go_on = take(std::string_view(line_), too_long);
+    const bool go_on = take(std::string_view(line_), cut);
     line_.clear();
     length_ = 0;
     return go_on;
   }
 
-  std::string line_;  // the first kDatMaxLine + 2 characters of the line
+  std::string line_;  // the first kDatMaxLine + 1 characters of the line
   std::size_t length_ = 0;
+  bool after_cr_ = false;  // an LF right after a CR ends no second line
   bool done_ = false;
 };
 

@@ -99,12 +99,8 @@ void PointOwner::LoadDat(std::string_view name) {
   if (GetPoints().Count() > OwnPointCount) DropShadowPoints();
   DatReader reader(GetPoints().Count(), Facets.Count());
   bool failed = false;
-  auto take = [&](std::string_view line, bool too_long) {
-    if (too_long) {
-      failed = true;
-      return false;
-    }
-    switch (reader.Read(line)) {
+  auto take = [&](std::string_view line, bool cut) {
+    switch (reader.Read(line, cut)) {
       case DatReader::Result::Point:
         failed = !AddPoint(reader.point.x, reader.point.y, reader.point.z);
         break;

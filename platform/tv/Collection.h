@@ -3,6 +3,8 @@
 // framework: created with a limit and a growth delta, indices from 0.
 // FreeAll deletes the items, DeleteAll only forgets them. It holds at most
 // kMaxCollectionSize items; inserting past that is refused (false).
+// Limit grows by the delta as the framework's does, while the storage
+// behind it grows geometrically, so filling a list is linear.
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -14,13 +16,13 @@ constexpr int kMaxCollectionSize = 16380;
 template <class T>
 class Collection {
  public:
-  Collection(int limit = 10, int delta = 5) : delta_(delta) { items_.reserve(Clamp(limit)); }
+  Collection(int limit = 10, int delta = 5) : limit_(Clamp(limit)), delta_(delta) { items_.reserve(limit_); }
   Collection(const Collection&) = delete;
   Collection& operator=(const Collection&) = delete;
   virtual ~Collection() = default;
 
   int Count() const { return static_cast<int>(items_.size()); }
-  int Limit() const { return static_cast<int>(items_.capacity()); }
+  int Limit() const { return static_cast<int>(limit_); }
   int Delta() const { return delta_; }
   bool Full() const { return Count() >= kMaxCollectionSize; }
 
@@ -35,7 +37,7 @@ class Collection {
   }
   bool AtInsert(int index, T* item) {
     if (index < 0 || index > Count() || Full()) return false;
-    if (items_.size() == items_.capacity()) items_.reserve(Clamp(Count() + std::max(delta_, 1)));
+    if (items_.size() >= limit_) limit_ = Clamp(Count() + std::max(delta_, 1));
     items_.insert(items_.begin() + index, item);
     return true;
   }
@@ -59,6 +61,7 @@ class Collection {
   void FreeAll() {
     std::vector<T*> doomed;
     doomed.swap(items_);
+    limit_ = 0;
     for (T* item : doomed) delete item;
   }
 
@@ -87,6 +90,7 @@ class Collection {
     return static_cast<std::size_t>(std::clamp(n, 0, kMaxCollectionSize));
   }
   std::vector<T*> items_;
+  std::size_t limit_;
   int delta_;
 };
 

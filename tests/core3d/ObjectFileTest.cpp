@@ -87,12 +87,12 @@ TEST(DatScanNumber, TokensAndTheirEnds) {
   }
 }
 
-std::vector<std::string> Lines(std::string_view text, std::vector<bool>* too_long = nullptr) {
+std::vector<std::string> Lines(std::string_view text, std::vector<bool>* cut = nullptr) {
   std::vector<std::string> lines;
   DatLines splitter;
-  auto take = [&](std::string_view line, bool long_line) {
+  auto take = [&](std::string_view line, bool line_cut) {
     lines.emplace_back(line);
-    if (too_long) too_long->push_back(long_line);
+    if (cut) cut->push_back(line_cut);
     return true;
   };
   // In two pieces, to cross a chunk boundary.
@@ -106,25 +106,41 @@ TEST(DatLines, LineEndsOfDosAndUnixAndTheEndOfText) {
   using V = std::vector<std::string>;
   EXPECT_EQ(Lines("a\r\nb\r\n"), (V{"a", "b"}));
   EXPECT_EQ(Lines("a\nb\n"), (V{"a", "b"}));
+  EXPECT_EQ(Lines("a\rb\r"), (V{"a", "b"}));  // CR alone ends a line too
+  EXPECT_EQ(Lines("a\rb\r\nc\nd"), (V{"a", "b", "c", "d"}));
   EXPECT_EQ(Lines("a\r\nb"), (V{"a", "b"}));  // the last line without its end
   EXPECT_EQ(Lines("a\n\nb\n"), (V{"a", "", "b"}));
+  EXPECT_EQ(Lines("a\r\rb\r"), (V{"a", "", "b"}));
+  EXPECT_EQ(Lines("a\n\rb\n"), (V{"a", "", "b"}));  // LF CR is two line ends
   EXPECT_EQ(Lines("a\r\nb\x1A"
                   "c\r\n"),
             (V{"a", "b"}));  // Ctrl-Z ends the text
   EXPECT_EQ(Lines("a\r\n\x1A"), (V{"a"}));
-  EXPECT_EQ(Lines("a\rb\r\n"), (V{"a\rb"}));  // a CR alone ends nothing
   EXPECT_EQ(Lines(""), V{});
+  // CR and LF of one line end in different chunks.
+  DatLines splitter;
+  V lines;
+  auto take = [&](std::string_view line, bool) {
+    lines.emplace_back(line);
+    return true;
+  };
+  splitter.Feed("a\r", take);
+  splitter.Feed("\nb\r", take);
+  splitter.Feed("\n", take);
+  splitter.Finish(take);
+  EXPECT_EQ(lines, (V{"a", "b"}));
 }
 
-TEST(DatLines, LongLinesAreFlagged) {
-  std::vector<bool> flags;
-  const std::string fits(255, '1'), over(256, '1');
-  const std::vector<std::string> lines =
-      Lines(fits + "\r\n" + over + "\r\n" + fits + "\n" + over + "1", &flags);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(flags, (std::vector<bool>{false, true, false, true}));
-  EXPECT_EQ(lines[0], fits);
-  EXPECT_EQ(lines[1], fits);  // cut to what a reader takes
+TEST(DatLines, LongLinesAreCutAndSayWhetherATokenWasCut) {
+  std::vector<bool> cut;
+  const std::string fits(255, '1');
+  const std::vector<std::string> lines = Lines(fits + "\r\n" + fits + "2\r\n" + fits + " 2\n" + fits + "#\r" +
+                                                   std::string(254, ' ') + "1>" + std::string(500, 'x'),
+                                               &cut);
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(cut, (std::vector<bool>{false, true, false, false, false}));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(lines[i], fits) << i;  // cut to what a reader takes
+  EXPECT_EQ(lines[4], std::string(254, ' ') + "1");
 }
 
 TEST(DatLines, StopsWhenAsked) {
@@ -195,8 +211,8 @@ TEST(DatReader, FacetLinesItCannotUse) {
       "0 2 3 0 0 3 1 7",  // vertex 0
       "1 2 5 0 0 3 1 7",  // only four points were read
       "1 2 -3 0 0 3 1 7",
-      "1 2 3 4 0 3 1 -1",     // colour below 0
-      "1 2 3 4 0 3 1 256",    // colour beyond the palette
+      "1 2 3 4 0 3 1 -32769",  // colour beyond an Integer
+      "1 2 3 4 0 3 1 32768",
       "1 2 3 4 0 3 40000 7",  // body number beyond an Integer
       "1 2 3 4 0 3 -40000 7",
       "1 2 3 99999 0 3 1 7",  // an unused vertex number beyond an Integer
@@ -221,6 +237,40 @@ TEST(DatReader, FacetLinesItCannotUse) {
   ASSERT_EQ(reader.Read("1 -7 32767 0 0 1 0 255"), DatReader::Result::Facet);
   EXPECT_EQ(reader.facet.v2, -7);
   EXPECT_EQ(reader.facet.v3, 32767);
+}
+
+TEST(DatReader, ColoursAreTakenAsRead) {
+  for (int colour : {-32768, -1, 0, 255, 256, 300, 32767}) {
+    DatReader reader(0, 0);
+    ASSERT_EQ(reader.Read("0 0 0#"), DatReader::Result::Point);
+    ASSERT_EQ(reader.Read("1 1 1 0 0 1 2 " + std::to_string(colour)), DatReader::Result::Facet) << colour;
+    EXPECT_EQ(reader.facet.colour, colour);
+    EXPECT_EQ(reader.facet.pn, 2);
+  }
+}
+
+TEST(DatReader, ANumberTheCutShortenedIsRefused) {
+  struct Case {
+    std::string line;
+    bool cut;
+    DatReader::Result result;
+  };
+  const std::string pad(245, ' ');
+  const Case cases[] = {
+      {"1 2 " + pad + "123456", true, DatReader::Result::Error},   // z runs to the cut
+      {"1 2 " + pad + "123456", false, DatReader::Result::Point},  // the line ends there
+      {"1 2 3 #" + pad, true, DatReader::Result::Point},           // the cut falls in the comment
+      {"1 2 3 " + pad + "xyz", true, DatReader::Result::Point},    // in the marker, not tested
+  };
+  for (const Case& c : cases) {
+    DatReader reader(0, 0);
+    EXPECT_EQ(reader.Read(c.line, c.cut), c.result) << c.line.size() << " " << c.cut;
+  }
+  // In a facet line, the last number cut.
+  DatReader reader(0, 0);
+  ASSERT_EQ(reader.Read("0 0 0#"), DatReader::Result::Point);
+  EXPECT_EQ(reader.Read("1 1 1 0 0 1 2 " + std::string(236, ' ') + "12345", true), DatReader::Result::Error);
+  EXPECT_EQ(reader.Read("1 1 1 0 0 1 2 7 " + std::string(234, ' ') + "12345", true), DatReader::Result::Facet);
 }
 
 TEST(DatReader, NoRoomBeyondTheLargestBody) {
@@ -424,10 +474,11 @@ TEST_F(ObjectFileTest, FormatErrorKeepsWhatCameBefore) {
       {"a bad facet", points + facet + "  1 2 3 0 0 x 1 7\r\n" + facet, 3, 1},
       {"a vertex beyond the points", points + facet + "  1 2 4 0 0 3 1 7\r\n", 3, 1},
       {"six vertices", points + "  1 2 3 1 2 6 1 7\r\n", 3, 0},
-      {"a colour beyond the palette", points + facet + "  1 2 3 0 0 3 1 300\r\n", 3, 1},
+      {"a colour beyond an Integer", points + facet + "  1 2 3 0 0 3 1 99999\r\n", 3, 1},
       {"a body number beyond an Integer", points + "  1 2 3 0 0 3 99999 7\r\n", 3, 0},
       {"an empty line after the facets", points + facet + "\r\n", 3, 1},
-      {"an over-long line", points + facet + "  1 2 3 0 0 3 1 7 #" + std::string(300, ' ') + "\r\n", 3, 1},
+      {"a number cut by the line limit", points + facet + "  1 2 3 0 0 3 1" + std::string(239, ' ') + "12\r\n",
+       3, 1},
       {"an infinite coordinate", "1 2 3 >\r\n1e999 2 3 #\r\n", 1, 0},
       {"binary bytes", points + std::string("\0\xff\x80 1 2", 7) + "\r\n", 3, 0},
   };
@@ -443,6 +494,42 @@ TEST_F(ObjectFileTest, FormatErrorKeepsWhatCameBefore) {
   }
 }
 
+TEST_F(ObjectFileTest, FacetColoursOfTheWholeFieldComeBack) {
+  // Every colour PROPERTY lets the user give.
+  const int colours[] = {-32768, -1, 256, 300, 32767};
+  Body body;
+  AddBox(body);
+  for (int i = 0; i < 5; ++i) body.GetFacet(i + 1)->FColor = colours[i];
+  body.SaveDat("colour.dat");
+  g2d::ShowMessage("Error -> old", 4);
+  Body back;
+  back.LoadDat("colour.dat");
+  EXPECT_TRUE(StatusLineEmpty());
+  EXPECT_EQ(Of(back), Of(body));
+  ASSERT_EQ(back.Facets.Count(), 6);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(back.GetFacet(i + 1)->FColor, colours[i]);
+}
+
+TEST_F(ObjectFileTest, LongLinesKeepTheirFirst255Characters) {
+  // A long comment after the markers, and long lines of blanks: the rest
+  // of each line is skipped.
+  std::string text;
+  const std::string comment(400, 'c');
+  for (std::string_view line : {"  -50.00  -50.00  -50.00 >   Punkt 1", "  -50.00   50.00  -50.00 >   Punkt 2",
+                                "   50.00   50.00  -50.00 #   Punkt 3"})
+    text += std::string(line) + comment + "\r\n";
+  text += "  1 2 3 0 0 3 1 7 " + std::string(300, ' ') + "99\r\n";
+  text += "  3 2 1 0 0 3 1 7 #" + comment + "\r\n";
+  Write("LONG.DAT", text);
+  g2d::ShowMessage("Error -> old", 4);
+  Body body;
+  body.LoadDat("long.dat");
+  EXPECT_TRUE(StatusLineEmpty());
+  EXPECT_EQ(body.GetPoints().Count(), 3);
+  ASSERT_EQ(body.Facets.Count(), 2);
+  EXPECT_EQ(Of(body).facets[1], (std::vector<int>{3, 2, 1, 0, 0, 3, 1, 7}));
+}
+
 TEST_F(ObjectFileTest, MissingHashReadsTheFacetsAsPoints) {
   Write("NOHASH.DAT", "1 2 3 >\r\n4 5 6 >\r\n  1 2 3 0 0 3 1 7 >\r\n  2 1 3 0 0 3 1 7 #\r\n");
   Body body;
@@ -453,15 +540,17 @@ TEST_F(ObjectFileTest, MissingHashReadsTheFacetsAsPoints) {
   EXPECT_TRUE(StatusLineEmpty());
 }
 
-TEST_F(ObjectFileTest, LineEndsOfUnixAndTheEndOfDosText) {
-  std::string unix_text = kBoxFile;
+TEST_F(ObjectFileTest, LineEndsOfUnixOldMacsAndTheEndOfDosText) {
+  std::string unix_text = kBoxFile, cr_text = kBoxFile;
   for (std::size_t at; (at = unix_text.find('\r')) != std::string::npos;) unix_text.erase(at, 1);
+  for (std::size_t at; (at = cr_text.find('\n')) != std::string::npos;) cr_text.erase(at, 1);
   Write("UNIX.DAT", unix_text);
+  Write("CR.DAT", cr_text);
   Write("CTRLZ.DAT", std::string(kBoxFile) + "\x1A" + "garbage\r\n");
   Write("NOEND.DAT", std::string(kBoxFile, sizeof kBoxFile - 3));  // no line end at the end
   Body box;
   AddBox(box);
-  for (const char* name : {"unix.dat", "ctrlz.dat", "noend.dat"}) {
+  for (const char* name : {"unix.dat", "cr.dat", "ctrlz.dat", "noend.dat"}) {
     SCOPED_TRACE(name);
     g2d::ShowMessage("Error -> old", 4);
     Body body;

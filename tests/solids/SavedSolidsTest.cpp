@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -68,6 +69,29 @@ TEST_F(SavedSolids, TheBoxFileOfTheCatalogue) {
   EXPECT_EQ(all[8], "  4 3 2 1 0 4 1 2 >          Facette 1\r");
   EXPECT_EQ(all[13], "  6 7 8 5 0 4 1 5 #          Facette 6\r");
   EXPECT_EQ(bytes.str().back(), '\n');
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// The editor's default torus as this project has always saved it: its
+// bytes may not depend on the compiler's flags (fused multiply-adds turn
+// some zeros into "-0.00").
+TEST_F(SavedSolids, TheDefaultTorusFileIsTheKnownOne) {
+  Torus torus(12, 18, 30, 100, 11);
+  torus.SaveDat("torus.dat");
+  const std::string got = FileBytes("TORUS.DAT");
+  const std::string want = FileBytes(std::string(TARNO_SOURCE_DIR) + "/tests/solids/data/TORUS.DAT");
+  if (got != want) {
+    const auto actual = std::filesystem::temp_directory_path() / "TORUS-actual.DAT";
+    std::ofstream(actual, std::ios::binary) << got;
+    ADD_FAILURE() << "the saved torus differs from the known file; it is in " << actual;
+  }
+  EXPECT_FALSE(want.empty());
 }
 
 TEST_F(SavedSolids, TwoFilesIntoOneBody) {
