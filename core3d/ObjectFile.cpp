@@ -78,15 +78,11 @@ void PointOwner::SaveDat(std::string_view name) {
     g2d::ShowMessage(kDatNotWritten, kErrorColour);
     return;
   }
-  error = dos::Rename(temporary, *target);
-  if (error != dos::kOk && dos::Exists(*target)) {
-    // DOS renames onto no existing file: the old one goes first.
-    if (dos::Erase(*target) == dos::kOk) error = dos::Rename(temporary, *target);
-    if (error != dos::kOk && dos::Exists(*target)) dos::Erase(temporary);
-  } else if (error != dos::kOk) {
-    dos::Erase(temporary);  // something that is no file of ours holds the name
+  // One step replaces the older file, or nothing is replaced.
+  if (dos::Replace(temporary, *target) != dos::kOk) {
+    dos::Erase(temporary);
+    g2d::ShowMessage(kDatNotWritten, kErrorColour);
   }
-  if (error != dos::kOk) g2d::ShowMessage(kDatNotWritten, kErrorColour);
 }
 
 void PointOwner::LoadDat(std::string_view name) {

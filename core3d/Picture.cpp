@@ -34,15 +34,12 @@ void Refuse(std::string_view text) { g2d::ShowMessage(text, g2d::kMessageError);
 constexpr std::string_view kCannotWrite = "Error -> File kann nicht geschrieben werden !";
 
 // The new picture, complete under its temporary name, takes the place of
-// the old one. False when it could not; the old picture is then still
-// there, or, when only the last step failed, the new one under `partial`.
+// the old one in one step. False when it could not; the old picture is then
+// as it was and the new one is gone.
 bool PutInPlace(const std::string& partial, const std::string& final_name) {
-  const int erased = dos::Erase(final_name);
-  if (erased != dos::kOk && erased != dos::kFileNotFound) {
-    dos::Erase(partial);
-    return false;
-  }
-  return dos::Rename(partial, final_name) == dos::kOk;
+  if (dos::Replace(partial, final_name) == dos::kOk) return true;
+  dos::Erase(partial);
+  return false;
 }
 
 // Compresses DclInFile (the ".puf", at its start) into `partial`.

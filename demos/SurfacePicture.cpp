@@ -81,9 +81,7 @@ void SavePictureKeep(std::string_view name) {
   steps.Check(DclOutFile.Close());
   steps.Complete();
 
-  const int erased = dos::Erase(o3d);
-  steps.Check(erased == dos::kFileNotFound ? dos::kOk : erased);
-  steps.Check(dos::Rename(partial, o3d));
+  steps.Check(dos::Replace(partial, o3d));
   g2d::ShowMessage(" ", g2d::kMessageClear);
 }
 

@@ -279,15 +279,13 @@ SaveResult PaletteEditor::WritePalette() {
     dos::Erase(temporary);
     return {SaveResult::WriteFailed, error, {}};
   }
-  error = dos::Rename(temporary, *name);
-  if (error != dos::kOk && !dos::Exists(*name)) {
-    // Something that is no file of ours holds the name.
+  // One step replaces the older file; a read-only one, or something that
+  // is no file of ours, stays as it is.
+  error = dos::Replace(temporary, *name);
+  if (error != dos::kOk) {
     dos::Erase(temporary);
     return {SaveResult::NotCreated, error, {}};
   }
-  // Renaming onto an existing file is refused: the old one goes first.
-  if (error != dos::kOk && dos::Erase(*name) == dos::kOk) error = dos::Rename(temporary, *name);
-  if (error != dos::kOk) return {SaveResult::WriteFailed, error, temporary};
   return {};
 }
 

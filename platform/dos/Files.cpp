@@ -142,8 +142,15 @@ int CheckEntry(const std::string& host, Entry& entry) {
   return S_ISREG(st.st_mode) ? kOk : kAccessDenied;
 }
 
-// Finds the entry of a canonical DOS name: the exact host name if there is
-// one, else the first (in name order) that matches ignoring case.
+// The host entries of one DOS name in the order a lookup takes them: the
+// exact host name if there is one, then the others in name order.
+void LookupOrder(const std::string& dos_name, std::vector<std::string>& hosts) {
+  std::sort(hosts.begin(), hosts.end());
+  auto exact = std::find(hosts.begin(), hosts.end(), dos_name);
+  if (exact != hosts.end()) std::rotate(hosts.begin(), exact, exact + 1);
+}
+
+// Finds the entry of a canonical DOS name: the first in lookup order.
 bool FindEntry(const std::string& dos_name, std::string& host) {
   DIR* dir = opendir(".");
   if (!dir) return false;
@@ -153,10 +160,35 @@ bool FindEntry(const std::string& dos_name, std::string& host) {
   }
   closedir(dir);
   if (found.empty()) return false;
-  std::sort(found.begin(), found.end());
-  auto exact = std::find(found.begin(), found.end(), dos_name);
-  host = exact != found.end() ? *exact : found.front();
+  LookupOrder(dos_name, found);
+  host = found.front();
   return true;
+}
+
+// Read-only as DOS sees it: the owner may not write, or we may not.
+bool ReadOnly(const Entry& entry) {
+  struct stat st;
+  if (stat(entry.open.c_str(), &st) != 0) return true;
+  return (st.st_mode & S_IWUSR) == 0 || faccessat(AT_FDCWD, entry.open.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+// A fresh empty file in place of the entry `host`, with the permissions of
+// the file it stood for: made under a name DOS cannot see, then renamed
+// over the entry in one step.
+int ReplaceByFreshFile(const Entry& entry, int& fd) {
+  struct stat st;
+  if (stat(entry.open.c_str(), &st) != 0) return ErrnoToDos(errno, kAccessDenied);
+  char fresh[] = ".tarno-XXXXXX";
+  fd = mkostemp(fresh, O_CLOEXEC);
+  if (fd < 0) return ErrnoToDos(errno, kAccessDenied);
+  if (fchmod(fd, st.st_mode & 0777) != 0 || rename(fresh, entry.host.c_str()) != 0) {
+    const int error = ErrnoToDos(errno, kAccessDenied);
+    close(fd);
+    fd = -1;
+    unlink(fresh);
+    return error;
+  }
+  return kOk;
 }
 
 struct Injection {
@@ -231,7 +263,15 @@ int File::Reset(std::string_view typed) {
   Entry entry;
   if (int error = FindExisting(typed, entry)) return error;
   int fd = -1;
-  int error = OpenChecked(entry, O_RDWR, fd);
+  int error = kAccessDenied;
+  if (!ReadOnly(entry)) error = OpenChecked(entry, O_RDWR, fd);
+  struct stat st;
+  if (error == kOk && (fstat(fd, &st) != 0 || st.st_nlink != 1)) {
+    // The file has other names: it is read here, never written.
+    close(fd);
+    fd = -1;
+    error = kAccessDenied;
+  }
   writable_ = error == kOk;
   if (error == kAccessDenied) error = OpenChecked(entry, O_RDONLY, fd);
   if (error) return error;
@@ -251,8 +291,9 @@ int File::Rewrite(std::string_view typed) {
   if (FindEntry(*dos_name, host)) {
     Entry entry;
     if (int error = CheckEntry(host, entry)) return error;
-    if (int error = OpenChecked(entry, O_RDWR | O_TRUNC, fd)) return error;
-    host_path_ = entry.open;
+    if (ReadOnly(entry)) return kAccessDenied;
+    if (int error = ReplaceByFreshFile(entry, fd)) return error;
+    host_path_ = entry.host;
   } else {
     fd = open(dos_name->c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return ErrnoToDos(errno, kAccessDenied);
@@ -338,6 +379,7 @@ int File::Close() {
 int Erase(std::string_view typed) {
   Entry entry;
   if (int error = FindExisting(typed, entry)) return error;
+  if (ReadOnly(entry)) return kAccessDenied;
   if (unlink(entry.host.c_str()) != 0) return ErrnoToDos(errno, kAccessDenied);
   return kOk;
 }
@@ -363,24 +405,54 @@ int Rename(std::string_view from, std::string_view to) {
   return kOk;
 }
 
+int Replace(std::string_view from, std::string_view to) {
+  auto from_name = NormalizeName(from);
+  auto to_name = NormalizeName(to);
+  if (!from_name || !to_name) return kPathNotFound;
+  std::string from_host, to_host;
+  if (!FindEntry(*from_name, from_host)) return kFileNotFound;
+  struct stat st;
+  if (lstat(from_host.c_str(), &st) != 0) return ErrnoToDos(errno, kAccessDenied);
+  if (!S_ISREG(st.st_mode)) return kAccessDenied;
+  if (!FindEntry(*to_name, to_host)) {
+    if (renameat2(AT_FDCWD, from_host.c_str(), AT_FDCWD, to_name->c_str(), RENAME_NOREPLACE) != 0) {
+      return errno == EEXIST ? kAccessDenied : ErrnoToDos(errno, kAccessDenied);
+    }
+    return kOk;
+  }
+  if (to_host == from_host) return kOk;
+  Entry entry;
+  if (int error = CheckEntry(to_host, entry)) return error;
+  if (ReadOnly(entry)) return kAccessDenied;
+  // rename() swaps the one entry atomically: there is never a moment
+  // without a file of that name, and no other entry is touched.
+  if (rename(from_host.c_str(), to_host.c_str()) != 0) return ErrnoToDos(errno, kAccessDenied);
+  return kOk;
+}
+
 bool Exists(std::string_view typed) {
   Entry entry;
   return FindExisting(typed, entry) == kOk;
 }
 
 namespace {
+// The next match that is still a regular file here. Of its host entries the
+// first that still exists is the one a lookup would open now; a name whose
+// entries have all gone is skipped.
 int FillNext(SearchRec& rec) {
   while (rec.next_index < rec.matches.size()) {
-    const std::string& name = rec.matches[rec.next_index++];
-    std::string host;
-    Entry entry;
-    if (!FindEntry(name, host) || CheckEntry(host, entry) != kOk) continue;  // gone meanwhile
-    struct stat st;
-    if (stat(entry.open.c_str(), &st) != 0) continue;
-    rec.name = name;
-    rec.attr = kArchive;
-    rec.size = static_cast<std::uint32_t>(std::min<off_t>(st.st_size, UINT32_MAX));
-    return kOk;
+    const SearchRec::Match& match = rec.matches[rec.next_index++];
+    for (const std::string& host : match.hosts) {
+      Entry entry;
+      const int error = CheckEntry(host, entry);
+      if (error == kFileNotFound) continue;
+      struct stat st;
+      if (error != kOk || stat(entry.open.c_str(), &st) != 0) break;
+      rec.name = match.name;
+      rec.attr = kArchive;
+      rec.size = static_cast<std::uint32_t>(std::min<off_t>(st.st_size, UINT32_MAX));
+      return kOk;
+    }
   }
   return kNoMoreFiles;
 }
@@ -392,17 +464,22 @@ int FindFirst(std::string_view pattern, std::uint8_t attr, SearchRec& rec) {
   std::string name, ext;
   if (!SplitName(pattern, true, name, ext)) return kPathNotFound;
   const std::string want = FcbFields(name, ext);
+  // The directory is read once; FindNext only looks at the entries found.
   DIR* dir = opendir(".");
   if (!dir) return kPathNotFound;
+  std::vector<std::pair<std::string, std::string>> found;  // DOS name, host name
   while (dirent* d = readdir(dir)) {
     std::string dos_name = DosNameOfHost(d->d_name);
     if (dos_name.empty() || !FieldsMatch(want, dos_name)) continue;
-    Entry entry;
-    if (CheckEntry(d->d_name, entry) == kOk) rec.matches.push_back(dos_name);
+    found.emplace_back(std::move(dos_name), d->d_name);
   }
   closedir(dir);
-  std::sort(rec.matches.begin(), rec.matches.end());
-  rec.matches.erase(std::unique(rec.matches.begin(), rec.matches.end()), rec.matches.end());
+  std::sort(found.begin(), found.end());
+  for (auto& [dos_name, host] : found) {
+    if (rec.matches.empty() || rec.matches.back().name != dos_name) rec.matches.push_back({dos_name, {}});
+    rec.matches.back().hosts.push_back(std::move(host));
+  }
+  for (SearchRec::Match& match : rec.matches) LookupOrder(match.name, match.hosts);
   return FillNext(rec);
 }
 

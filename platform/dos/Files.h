@@ -6,6 +6,10 @@
 // with kPathNotFound: no file outside the current directory is ever
 // touched, nor a symbolic link leading out of it, nor anything that is not
 // a regular file (kAccessDenied). New files get the upper-case DOS name.
+// A file without write permission is read-only, as under DOS: it can be
+// neither rewritten nor erased nor replaced. Writing never goes into a file
+// that exists: Rewrite puts a fresh file in place of the entry, so a file
+// with other names (hard links, a link beside it) keeps its bytes.
 // Operations return DOS error numbers (0 for success), as IOResult did.
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +48,7 @@ class File {
   ~File();
 
   int Reset(std::string_view name);    // open an existing file for reading and writing
-  int Rewrite(std::string_view name);  // create or truncate
+  int Rewrite(std::string_view name);  // create, or replace by an empty file
   // With a count, as BlockRead/BlockWrite with a result variable: a short
   // transfer is no error (`done` tells how much moved).
   int Read(void* buffer, std::size_t count, std::size_t& done);
@@ -66,7 +70,13 @@ class File {
 };
 
 int Erase(std::string_view name);
+// Renames onto no existing file, as DOS does.
 int Rename(std::string_view from, std::string_view to);
+// Puts the file `from` in place of `to` in one step: the host entry that
+// `to` opens is replaced (a case twin of it stays as it was), or `to` is
+// created when there is none. Refused when `to` is read-only or no regular
+// file, and when `from` is no regular file of its own.
+int Replace(std::string_view from, std::string_view to);
 bool Exists(std::string_view name);
 
 constexpr std::uint8_t kArchive = 0x20;
@@ -74,9 +84,15 @@ struct SearchRec {
   std::string name;  // as DOS shows it: upper case 8.3
   std::uint8_t attr = 0;
   std::uint32_t size = 0;
-  // Iteration state: the matches taken at FindFirst, in name order.
+  // Iteration state: the matches of the one directory read at FindFirst,
+  // in name order, each with its host entries in the order a lookup of
+  // the name tries them.
+  struct Match {
+    std::string name;
+    std::vector<std::string> hosts;
+  };
   std::size_t next_index = 0;
-  std::vector<std::string> matches;
+  std::vector<Match> matches;
 };
 // Find first / find next with '*' and '?' as DOS matches them (name and
 // extension apart, '?' also matches a missing character); 0 or

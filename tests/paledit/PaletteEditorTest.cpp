@@ -413,8 +413,9 @@ TEST_F(PaletteEditorTest, SavesThePaletteByteForByteInPlaceOfTheOldFile) {
   Keys({'s', 'f', 'S', 'q'});
   RunKeys();
   palette[20].r = static_cast<std::uint8_t>(palette[20].r + 1);
-  EXPECT_EQ(FilesIn(dir_), std::vector<std::string>{"MINE.PAL"});
-  EXPECT_EQ(ReadFile(dir_ / "MINE.PAL"), Bytes(palette));
+  // The new file takes the very entry of the old one, its host name kept.
+  EXPECT_EQ(FilesIn(dir_), std::vector<std::string>{"mine.pal"});
+  EXPECT_EQ(ReadFile(dir_ / "mine.pal"), Bytes(palette));
 
   // Loading it again shows the same grid.
   auto reloaded = std::make_unique<PaletteEditor>(*vga_, [] { return 'q'; });

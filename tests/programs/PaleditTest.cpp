@@ -137,8 +137,9 @@ TEST_F(PaleditRun, AnExistingPaletteIsBlendedAndSavedInPlace) {
     const int v = static_cast<int>(4.2 * k + 0.5);
     Set(bytes, 16 + k, {v, v, v});
   }
-  EXPECT_EQ(ReadBytes(dir_ / "old.pal").size(), 0u) << "the old name is replaced";
-  EXPECT_EQ(ReadBytes(dir_ / "OLD.PAL"), bytes);
+  // The new palette takes the very entry of the old one.
+  EXPECT_EQ(ReadBytes(dir_ / "old.pal"), bytes);
+  EXPECT_FALSE(fs::exists(dir_ / "OLD.PAL"));
 }
 
 // Down, Del and PgDn are #0 with the codes of P, S and Q: the editor moves
