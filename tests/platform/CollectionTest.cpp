@@ -31,7 +31,9 @@ TEST(Collection, DeletingKeepsTheLimitAndFreeingAllDropsIt) {
   tv::Collection<int> list(2, 3);
   for (int i = 0; i < 3; ++i) list.Insert(new int(i));
   EXPECT_EQ(list.Limit(), 5);
+  int* first = list.At(0);
   list.AtDelete(0);
+  delete first;
   EXPECT_EQ(list.Limit(), 5);
   list.AtInsert(0, new int(7));
   list.AtInsert(1, new int(8));
