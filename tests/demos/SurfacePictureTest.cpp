@@ -70,6 +70,32 @@ class SurfacePictureTest : public core3d::picture_test::PictureFixture {
   }
 };
 
+TEST_F(SurfacePictureTest, SavesTheBanksOfEveryCardThatReachesThemAndRefusesTheOthers) {
+  const struct {
+    const char* chipset;
+    bool reaches;
+  } cases[] = {{"trident", true}, {"paradise", true}, {"video7", true}, {"vga", false}, {"everex-620", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.chipset);
+    bgi::CloseGraph();
+    video::SetCard(std::make_unique<video::VideoCard>(video::MakeChipset(c.chipset)));
+    OpenGraphics();
+    ShowOnScreen(synthetic::Picture(31, 2));
+    g2d::ShowMessage("", 0);
+    const Bytes shown = Shown();
+    SavePictureKeep("f2phong");
+    if (c.reaches) {
+      EXPECT_EQ(DirectoryEntries(), (Names{"F2PHONG.O3D", "F2PHONG.PUF"}));
+      EXPECT_TRUE(ReadBytes("F2PHONG.PUF") == shown) << "banks 0 to 7, not copies of one";
+      EXPECT_TRUE(Expanded(ReadBytes("F2PHONG.O3D")) == shown);
+    } else {
+      EXPECT_EQ(DirectoryEntries(), Names{});
+      EXPECT_EQ(StatusStrip(), MessageStrip("Error -> File kann nicht geschrieben werden !", 4));
+    }
+    for (const std::string& name : DirectoryEntries()) std::filesystem::remove(name);
+  }
+}
+
 TEST_F(SurfacePictureTest, KeepsTheUncompressedPictureBesideTheCompressedOne) {
   const Bytes picture = synthetic::Picture(21, 2);
   WriteFile("F2PHONG.PUF", Bytes(core3d::kPictureBytes + 999, 0xEE).data(), core3d::kPictureBytes + 999);
