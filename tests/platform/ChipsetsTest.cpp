@@ -216,6 +216,37 @@ TEST(Chipsets, BankRegistersDecodeIntoTheWindow) {
   }
 }
 
+// A driver's bank switch maps one bank for reads and writes alike, also
+// where the chipset was left in a mode of two banks; banks past its
+// register's reach, and cards without one, are refused and change nothing.
+TEST(Chipsets, SelectBankMapsTheWindowTheWayEachChipsetDecodesIt) {
+  auto last_bank = [](const std::string& name) {
+    if (name == "vga" || name.starts_with("ahead") || name == "everex-620") return -1;
+    if (name == "et3000" || name.starts_with("genoa")) return 7;  // three bits
+    return 15;
+  };
+  std::vector<std::string> names = ChipsetNames();
+  EXPECT_EQ(names.size(), kNames.size() + 2) << "every Super VGA model, the ET4000 and the plain VGA";
+  for (const std::string& name : names) {
+    for (const bool dual : {false, true}) {
+      auto card = NewCard(name);
+      ASSERT_NE(card, nullptr) << name;
+      if (dual) {
+        WriteIndexed(*card, 0x1CE, 0xBE, 0x08);  // ATI: dual bank
+        WriteIndexed(*card, 0x3D6, 0x0B, 0x02);  // Chips: dual paging
+        WriteIndexed(*card, 0x3D6, 0x11, 9 << 2);
+      }
+      for (unsigned bank = 0; bank < 16; ++bank) {
+        const unsigned read = card->ReadBase(), write = card->WriteBase();
+        const bool reaches = static_cast<int>(bank) <= last_bank(name);
+        EXPECT_EQ(card->SelectBank(bank), reaches) << name << " bank " << bank;
+        EXPECT_EQ(card->ReadBase(), reaches ? bank * kBankBytes : read) << name << " bank " << bank << " dual " << dual;
+        EXPECT_EQ(card->WriteBase(), reaches ? bank * kBankBytes : write) << name << " bank " << bank << " dual " << dual;
+      }
+    }
+  }
+}
+
 TEST(Chipsets, TridentReadsBackItsBankRegisterWithBit1Inverted) {
   auto card = NewCard("trident-8900");
   WriteIndexed(*card, 0x3C4, 0x0E, 0x00);
