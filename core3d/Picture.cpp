@@ -29,7 +29,10 @@ constexpr std::uint16_t kHalves[] = {0xA000, 0xA800};  // the two halves of the 
 // the card's chipset switches them (on a Tseng card port 3CDh := bank x 11h).
 bool SelectBank(video::VideoCard& card, int bank) { return card.SelectBank(static_cast<unsigned>(bank)); }
 
-void Refuse(std::string_view text) { g2d::ShowMessage(text, g2d::kMessageError); }
+std::string_view Refuse(std::string_view text) {
+  g2d::ShowMessage(text, g2d::kMessageError);
+  return text;
+}
 
 constexpr std::string_view kCannotWrite = "Error -> File kann nicht geschrieben werden !";
 
@@ -148,11 +151,10 @@ int WritePictureDump(dos::File& file) {
   return dos::kOk;
 }
 
-void SavePicture(std::string_view name) {
-  if (!PictureModeSupported()) {
-    Refuse("Error -> Dieser Modus wird zur Bildspeicherung nicht unterstützt !"_cp);
-    return;
-  }
+std::string_view SavePicture(std::string_view name) {
+  // Kept for the caller, who may show it again.
+  static const std::string mode_refused = "Error -> Dieser Modus wird zur Bildspeicherung nicht unterstützt !"_cp;
+  if (!PictureModeSupported()) return Refuse(mode_refused);
   const std::string base(name);
   const std::string puf = base + ".puf", o3d = base + ".O3D";
   // The new picture is written beside the old one and replaces it only
@@ -162,8 +164,7 @@ void SavePicture(std::string_view name) {
   // wrong banks.
   if (!PictureBanksReachable() || !dos::NormalizeName(puf) || !dos::NormalizeName(o3d) || !dos::NormalizeName(partial) ||
       DclInFile.Rewrite(puf) != dos::kOk) {
-    Refuse(kCannotWrite);
-    return;
+    return Refuse(kCannotWrite);
   }
   bool saved = WritePictureDump(DclInFile) == dos::kOk && DclInFile.Close() == dos::kOk &&
                DclInFile.Reset(puf) == dos::kOk;
@@ -171,7 +172,7 @@ void SavePicture(std::string_view name) {
   if (DclInFile.IsOpen()) DclInFile.Close();
   g2d::ShowMessage(" ", g2d::kMessageClear);
   dos::Erase(puf);
-  if (!saved) Refuse(kCannotWrite);
+  return saved ? std::string_view() : Refuse(kCannotWrite);
 }
 
 PictureLoad LoadPicture(std::string_view name) {

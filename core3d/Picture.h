@@ -49,8 +49,9 @@ int WritePictureDump(dos::File& file);
 
 // NAME.O3D from the screen and CurrentPalette; NAME has no extension. An
 // older picture of the name is replaced only by a complete new one. A card
-// that cannot reach every bank gets the write error and no file.
-void SavePicture(std::string_view name);
+// that cannot reach every bank gets the write error and no file. Returns
+// the message of a failure, as the status line shows it; empty when saved.
+std::string_view SavePicture(std::string_view name);
 
 enum class PictureLoad { Loaded, Missing, Failed };
 // The picture of NAME.O3D onto the screen, its palette current and in the

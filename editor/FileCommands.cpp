@@ -52,9 +52,11 @@ void SavePicOfPageZero() {
   g2d::ClearScreen();
   PictureWindow.Activate();
   EditorScene->FillShow();
-  SavePicCommand();
+  const std::string_view failure = SavePicCommand();
   core3d::FlipPage();
   core3d::ShowPage();
+  // The user is back on page 1: a failure must stand there too.
+  if (!failure.empty()) g2d::ShowMessage(failure, g2d::kMessageError);
   MenuWindow.Activate();
 }
 
@@ -121,7 +123,7 @@ void OpenPicCommand() {
   }
 }
 
-void SavePicCommand() {
+std::string_view SavePicCommand() {
   if (settings.CSystemShown) EditorCSystem->Hide();
   std::string name(8, ' ');
   {
@@ -132,7 +134,7 @@ void SavePicCommand() {
     dialog.Edit();
     dialog.Close();
   }
-  core3d::SavePicture(name);
+  return core3d::SavePicture(name);
 }
 
 void ShowPicCommand() {

@@ -11,6 +11,7 @@
 // a name, and anything that is not an 8.3 name of the current directory is
 // refused with a message.
 #include <string>
+#include <string_view>
 
 namespace editor {
 
@@ -28,8 +29,9 @@ void SaveDatCommand();
 // A picture chosen in the file chooser, shown until a key or a mouse
 // button; its palette is kept for ShowPic.
 void OpenPicCommand();
-// Asks for a name and saves page 0 as a picture.
-void SavePicCommand();
+// Asks for a name and saves page 0 as a picture; the message of a failed
+// save (shown on page 0), or empty.
+std::string_view SavePicCommand();
 // Page 0 under the palette of the last picture opened, until a key or a
 // mouse button.
 void ShowPicCommand();

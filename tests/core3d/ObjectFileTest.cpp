@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "graphics2d/GraphWin.h"
 #include "graphics2d/StatusLine.h"
 #include "platform/dos/Files.h"
+#include "tests/support/OrdinaryUser.h"
 
 namespace {
 
@@ -643,6 +645,76 @@ TEST_F(ObjectFileTest, TemporaryNameOfATemporaryName) {
   box.SaveDat("box.$$$");
   EXPECT_EQ(Read("BOX.$$$"), kBoxFile);
   EXPECT_EQ(Files(), (std::vector<std::string>{"BOX.$$$"}));
+}
+
+// Every state the directory may be in when a save starts: the older files
+// are never lost, nothing is written into a file that has other names,
+// and a save that cannot be done says so.
+TEST_F(ObjectFileTest, SavingNeverLosesAFileNorWritesThroughALink) {
+  namespace fs = std::filesystem;
+  const fs::path outside = fs::temp_directory_path() / ("tarno-outside-" + std::to_string(getpid()));
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    bool saved;
+    std::vector<std::pair<std::string, std::string>> after;  // host name, content ("box": the new file)
+  };
+  const Case cases[] = {
+      {"case twins: the exact name is replaced", [] { Write("BOX.DAT", "old"); Write("Box.Dat", "twin"); }, true,
+       {{"BOX.DAT", "box"}, {"Box.Dat", "twin"}}},
+      {"case twins without the exact name: the one that opens",
+       [] { Write("Box.Dat", "first"); Write("box.dat", "second"); }, true,
+       {{"Box.Dat", "box"}, {"box.dat", "second"}}},
+      {"a read-only file", [] { Write("BOX.DAT", "old"); fs::permissions("BOX.DAT", fs::perms::owner_read); }, false,
+       {{"BOX.DAT", "old"}}},
+      {"a hard link to a file elsewhere", [&] { Write(outside, "outside"); fs::create_hard_link(outside, "BOX.DAT"); },
+       true, {{"BOX.DAT", "box"}}},
+      {"a temporary left as a hard link",
+       [&] { Write("BOX.DAT", "old"); Write(outside, "outside"); fs::create_hard_link(outside, "BOX.$$$"); }, true,
+       {{"BOX.DAT", "box"}}},
+      {"a read-only temporary left",
+       [] { Write("BOX.DAT", "old"); Write("BOX.$$$", "left"); fs::permissions("BOX.$$$", fs::perms::owner_read); },
+       false, {{"BOX.$$$", "left"}, {"BOX.DAT", "old"}}},
+  };
+  Body box;
+  AddBox(box);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    fs::remove(outside);
+    c.prepare();
+    g2d::ShowMessage("", 0);
+    box.SaveDat("box.dat");
+    EXPECT_TRUE(c.saved ? StatusLineEmpty() : Shows(kDatNotWritten, 4));
+    std::vector<std::pair<std::string, std::string>> after;
+    for (const std::string& name : Files()) {
+      const std::string bytes = Read(name);
+      after.emplace_back(name, bytes == kBoxFile ? "box" : bytes);
+    }
+    EXPECT_EQ(after, c.after);
+    if (fs::exists(outside)) {
+      EXPECT_EQ(Read(outside), "outside");
+    }
+    if (c.what == std::string("a read-only file")) {
+      EXPECT_EQ(fs::status("BOX.DAT").permissions(), fs::perms::owner_read);
+    }
+  }
+  fs::remove(outside);
+
+  // An ordinary user, whom the directory would let erase the file.
+  for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+  Write("BOX.DAT", "old");
+  fs::permissions("BOX.DAT", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const int failed = testsupport::AsOrdinaryUser([&box] {
+    g2d::ShowMessage("", 0);
+    box.SaveDat("box.dat");
+    return Shows(kDatNotWritten, 4) ? 0 : 1;
+  });
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(Files(), std::vector<std::string>{"BOX.DAT"});
+  EXPECT_EQ(Read("BOX.DAT"), "old");
+  EXPECT_EQ(fs::status("BOX.DAT").permissions(),
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 }  // namespace

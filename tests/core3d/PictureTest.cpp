@@ -1,9 +1,11 @@
 #include "core3d/Picture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -325,6 +327,57 @@ TEST_F(PictureTest, ALoadThatCannotWriteItsPufChangesNothing) {
     dos::ClearInjectedFailures();
     EXPECT_EQ(DirectoryEntries(), std::set<std::string>{"BILD.O3D"}) << c.what;
   }
+}
+
+// The states a save may meet: no older picture is lost, nothing is written
+// into a file with other names (the .puf, the temporary, the target), and a
+// save that cannot be done says so.
+TEST_F(PictureTest, SavingNeverLosesAPictureNorWritesThroughALink) {
+  namespace fs = std::filesystem;
+  const fs::path outside = fs::temp_directory_path() / ("tarno-outside-" + std::to_string(getpid()));
+  const Bytes older = SaveShown(synthetic::Picture(21));
+  const Bytes junk(100, 7);
+  struct Case {
+    const char* what;
+    std::function<void()> prepare;
+    bool saved;
+    std::set<std::string> after;
+  };
+  const Case cases[] = {
+      {"case twins: the exact name is replaced", [&] { WriteFile("Bild.O3d", junk.data(), junk.size()); }, true,
+       {"BILD.O3D", "Bild.O3d"}},
+      {"a read-only picture", [] { fs::permissions("BILD.O3D", fs::perms::owner_read); }, false, {"BILD.O3D"}},
+      {"a hard link as the picture", [&] { fs::remove("BILD.O3D"); WriteFile(outside.string(), junk.data(), junk.size());
+                                           fs::create_hard_link(outside, "BILD.O3D"); }, true, {"BILD.O3D"}},
+      {"a hard link as the .puf", [&] { WriteFile(outside.string(), junk.data(), junk.size()); fs::create_hard_link(outside, "BILD.puf"); },
+       true, {"BILD.O3D"}},
+      {"a hard link as the temporary", [&] { WriteFile(outside.string(), junk.data(), junk.size()); fs::create_hard_link(outside, "BILD.O3$"); },
+       true, {"BILD.O3D"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    fs::remove(outside);
+    WriteFile("BILD.O3D", older.data(), older.size());
+    c.prepare();
+    ShowOnScreen(synthetic::Picture(22));
+    if (c.saved) {
+      SavePicture("bild");
+    } else {
+      ExpectOnlyMessage(kCannotWrite, [] { EXPECT_EQ(SavePicture("bild"), kCannotWrite); }, c.what);
+    }
+    EXPECT_EQ(DirectoryEntries(), c.after);
+    Bytes expanded;
+    ASSERT_EQ(dcl_test::Explode(ReadBytes("BILD.O3D"), expanded), dcl::kOk);
+    EXPECT_EQ(FirstDifference(expanded, c.saved ? synthetic::Picture(22) : synthetic::Picture(21)), -1);
+    if (fs::exists(outside)) {
+      EXPECT_EQ(ReadBytes(outside.string()), junk);
+    }
+    if (fs::exists("Bild.O3d")) {
+      EXPECT_EQ(ReadBytes("Bild.O3d"), junk);
+    }
+  }
+  fs::remove(outside);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(DialogTextsCommandsTest, EveryDialogShowsItsTextsInItsCells) {
         {6, 7, "DelayTime = "}},
        {{44, 25, 5, I(20)}, {44, 27, 5, I(0)}}},
       {"SaveAs", ed::SaveDatCommand, 20, 10, 112, {{7, 1, "SaveAs"}, {1, 4, "Name:"}}, {{40, 24, 12, ""}}},
-      {"SavePic", ed::SavePicCommand, 20, 10, 112, {{7, 1, "SavePic"}, {1, 4, "Name:"}}, {{40, 24, 8, ""}}},
+      {"SavePic", [] { ed::SavePicCommand(); }, 20, 10, 112, {{7, 1, "SavePic"}, {1, 4, "Name:"}}, {{40, 24, 8, ""}}},
       {"Exit", [] { ed::ExitConfirm(); }, 24, 7, 4, {{4, 2, "Exit program now ?"}}, {{40, 26, 3, ""}}},
   };
   editor_test::DistinctDac();

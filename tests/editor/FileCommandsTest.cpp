@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,10 @@
 #include "editor/EditorState.h"
 #include "editor/FormCommands.h"
 #include "editor/Redraw.h"
+#include "platform/dos/Files.h"
 #include "platform/input/Script.h"
 #include "platform/video/VideoCard.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/Png.h"
 
 namespace {
@@ -411,6 +414,64 @@ TEST_F(FileCommandsTest, ExitIsConfirmedByAnAnswerBeginningWithY) {
     EXPECT_EQ(ed::DialogWindow.Line1, 22) << c.name;
     EXPECT_EQ(CountInDrawing(4), 0) << c.name << ": the window is gone";
   }
+}
+
+// A SavePic that fails says so on page 1, where the user is when the File
+// menu comes back, as SaveDat does; the older picture stays.
+TEST_F(FileCommandsTest, AFailedSavePicIsSeenOnThePageShown) {
+  AddCube(200);
+  ed::RebuildScene();
+  ed::DrawScene();
+  Script(MenuPick(149) + Field("scene") + FileDone());
+  ed::FileMenuLoop();
+  ASSERT_EQ(Files(), std::vector<std::string>{"SCENE.O3D"});
+  const std::string older = [] {
+    std::ifstream in("SCENE.O3D", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }();
+  struct Case {
+    const char* what;
+    const char* typed;
+    std::function<void()> prepare;
+  };
+  const Case cases[] = {
+      {"a name that is no file here", "a:pic", [] {}},
+      {"the disk is full", "scene", [] { dos::InjectFailure(dos::Op::Write, dos::kDiskWriteError, 3); }},
+      {"the file cannot be made", "scene", [] { dos::InjectFailure(dos::Op::Create, dos::kAccessDenied); }},
+      {"a directory in the way", "dir", [] { std::filesystem::create_directory("DIR.O3D"); }},
+      {"a read-only picture", "scene", [] { std::filesystem::permissions("SCENE.O3D", std::filesystem::perms::owner_read); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    g2d::ShowMessage("", 0);
+    c.prepare();
+    Script(MenuPick(149) + Field(c.typed) + FileDone());
+    ed::FileMenuLoop();
+    dos::ClearInjectedFailures();
+    EXPECT_EQ(script::Remaining(), 0u);
+    ExpectPageOneActiveAndShown(c.what);
+    EXPECT_TRUE(StatusShows(core3d::kDatNotWritten, 4));
+    std::vector<std::string> files = Files();
+    std::erase(files, "DIR.O3D");
+    EXPECT_EQ(files, std::vector<std::string>{"SCENE.O3D"});
+    std::ifstream in("SCENE.O3D", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), older);
+  }
+
+  // A directory the user may not write in.
+  std::filesystem::permissions("SCENE.O3D", std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  const int failed = testsupport::AsOrdinaryUser([this] {
+    if (chmod(".", 0555) != 0) return 50;
+    g2d::ShowMessage("", 0);
+    Script(MenuPick(149) + Field("scene") + FileDone());
+    ed::FileMenuLoop();
+    int failures = StatusShows(core3d::kDatNotWritten, 4) ? 0 : 1;
+    failures += bgi::GetVisualPage() != 1;
+    chmod(".", 0755);
+    return failures;
+  });
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(Files(), (std::vector<std::string>{"DIR.O3D", "SCENE.O3D"}));
 }
 
 }  // namespace

@@ -443,6 +443,9 @@ TEST_F(PaletteEditorTest, AFailedSaveLeavesTheOldFile) {
       {"a name outside the directory", "../OLD.PAL", [] {}, SaveResult::NotCreated, dos::kPathNotFound},
       {"a directory of that name", "SUB", [this] { fs::create_directory(dir_ / "SUB"); }, SaveResult::NotCreated,
        dos::kAccessDenied},
+      // Last: a read-only file stays so.
+      {"a read-only file", "old.pal", [this] { fs::permissions(dir_ / "OLD.PAL", fs::perms::owner_read); },
+       SaveResult::NotCreated, dos::kAccessDenied},
   };
   for (const Case& c : cases) {
     WriteFile(dir_ / "OLD.PAL", old);
@@ -458,6 +461,7 @@ TEST_F(PaletteEditorTest, AFailedSaveLeavesTheOldFile) {
     EXPECT_EQ(files, std::vector<std::string>{"OLD.PAL"}) << c.what;
     dos::ClearInjectedFailures();
   }
+  EXPECT_EQ(fs::status(dir_ / "OLD.PAL").permissions(), fs::perms::owner_read);
 }
 
 TEST_F(PaletteEditorTest, AFileThatCannotBeCreatedIsReportedAndTheEditorGoesOn) {
@@ -545,6 +549,24 @@ TEST_F(PaletteEditorTest, TheDialogueAsksUntilItHasAName) {
     EXPECT_EQ(console.Text(), c.console) << c.script;
     EXPECT_EQ(script::Remaining(), 0u) << c.script;
   }
+}
+
+// A save replaces the one entry its name opens: a case twin and a file that
+// shares the old one's bytes under another name (a hard link) keep theirs.
+TEST_F(PaletteEditorTest, SavingKeepsCaseTwinsAndFilesWithOtherNames) {
+  InDirectoryOfItsOwn();
+  const std::vector<std::uint8_t> old(768, 9), twin(768, 3);
+  WriteFile(dir_ / "OLD.PAL", old);
+  WriteFile(dir_ / "Old.Pal", twin);
+  fs::create_hard_link(dir_ / "OLD.PAL", dir_ / "LINKED.PAL");
+  Show();
+  editor_->PaletteFileName = "old.pal";
+  const SaveResult result = editor_->WritePalette();
+  EXPECT_EQ(result.outcome, SaveResult::Saved);
+  EXPECT_EQ(ReadFile(dir_ / "OLD.PAL"), Bytes(TestPalette()));
+  EXPECT_EQ(ReadFile(dir_ / "Old.Pal"), twin);
+  EXPECT_EQ(ReadFile(dir_ / "LINKED.PAL"), old);
+  EXPECT_EQ(FilesIn(dir_), (std::vector<std::string>{"LINKED.PAL", "OLD.PAL", "Old.Pal"}));
 }
 
 }  // namespace

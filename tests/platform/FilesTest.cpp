@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/OrdinaryUser.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -283,6 +285,172 @@ TEST_F(FilesTest, InjectedFailuresHitTheChosenOperation) {
   EXPECT_EQ(file.ReadAll(buffer, 2), dos::kDiskReadError);
   EXPECT_EQ(file.ReadAll(buffer, 4), dos::kOk);
   EXPECT_EQ(std::string(buffer, 4), "ghef");  // the failed read moved nothing
+}
+
+// ---- Read-only files, fresh files, one-step replacement
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+TEST_F(FilesTest, ReadOnlyFilesAreNeitherRewrittenNorErasedNorReplaced) {
+  // No write permission for the owner: read-only even for root.
+  Put("RO.DAT", "keep");
+  Put("NEW.$$$", "new");
+  ASSERT_EQ(chmod("RO.DAT", 0444), 0);
+  dos::File file;
+  EXPECT_EQ(file.Rewrite("ro.dat"), dos::kAccessDenied);
+  EXPECT_EQ(dos::Erase("ro.dat"), dos::kAccessDenied);
+  EXPECT_EQ(dos::Replace("new.$$$", "ro.dat"), dos::kAccessDenied);
+  ASSERT_EQ(file.Reset("ro.dat"), dos::kOk);  // still read
+  char buffer[4];
+  EXPECT_EQ(file.ReadAll(buffer, 4), dos::kOk);
+  EXPECT_EQ(file.WriteAll("x", 1), dos::kAccessDenied);
+  file.Close();
+  EXPECT_EQ(Get("RO.DAT"), "keep");
+  EXPECT_EQ(ModeOf("RO.DAT"), 0444u);
+  EXPECT_EQ(Get("NEW.$$$"), "new");
+
+  // The same for an ordinary user, whom the directory lets erase anything.
+  const int failed = testsupport::AsOrdinaryUser([] {
+    int failures = 0;
+    dos::File file;
+    failures += file.Rewrite("ro.dat") != dos::kAccessDenied;
+    failures += dos::Erase("ro.dat") != dos::kAccessDenied;
+    failures += dos::Replace("new.$$$", "ro.dat") != dos::kAccessDenied;
+    failures += dos::Replace("new.$$$", "other.dat") != dos::kOk;  // a writable target is fine
+    return failures;
+  });
+  EXPECT_EQ(failed, 0);
+  EXPECT_EQ(Get("RO.DAT"), "keep");
+  EXPECT_EQ(ModeOf("RO.DAT"), 0444u);
+  EXPECT_EQ(Get("OTHER.DAT"), "new");
+}
+
+TEST_F(FilesTest, RewriteNeverWritesIntoAFileWithOtherNames) {
+  Put(parent_ / "OUTSIDE.PUF", "outside");
+  ASSERT_EQ(link((parent_ / "OUTSIDE.PUF").c_str(), "HARD.PUF"), 0);
+  Put("REAL.DAT", "real");
+  fs::create_symlink("REAL.DAT", "ALIAS.DAT");
+  Put("MODE.DAT", "old");
+  ASSERT_EQ(chmod("MODE.DAT", 0640), 0);
+  dos::File file;
+  for (const char* name : {"hard.puf", "alias.dat", "mode.dat"}) {
+    ASSERT_EQ(file.Rewrite(name), dos::kOk) << name;
+    EXPECT_EQ(file.Size(), 0u) << name;
+    EXPECT_EQ(file.WriteAll("new", 3), dos::kOk) << name;
+    file.Close();
+  }
+  EXPECT_EQ(Get(parent_ / "OUTSIDE.PUF"), "outside");
+  EXPECT_EQ(Get("HARD.PUF"), "new");
+  EXPECT_EQ(Get("REAL.DAT"), "real");  // the link gave way to a file of its own
+  EXPECT_FALSE(fs::is_symlink("ALIAS.DAT"));
+  EXPECT_EQ(Get("ALIAS.DAT"), "new");
+  EXPECT_EQ(ModeOf("MODE.DAT"), 0640u);  // the rewritten file keeps its permissions
+  EXPECT_EQ(HostNames(), (std::vector<std::string>{"ALIAS.DAT", "HARD.PUF", "MODE.DAT", "REAL.DAT"}));
+
+  // Opened to be read, a file with other names is not written either.
+  ASSERT_EQ(link("REAL.DAT", "TWIN.DAT"), 0);
+  ASSERT_EQ(file.Reset("real.dat"), dos::kOk);
+  EXPECT_EQ(file.WriteAll("x", 1), dos::kAccessDenied);
+  file.Close();
+  EXPECT_EQ(Get("TWIN.DAT"), "real");
+}
+
+TEST_F(FilesTest, ReplaceSwapsTheOneEntryTheNameOpens) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> before;  // host names, each holding its own name
+    const char* target;
+    int result;
+    std::vector<std::pair<std::string, std::string>> after;  // host name, content
+  };
+  const Case cases[] = {
+      {"no file yet", {}, "box.dat", dos::kOk, {{"BOX.DAT", "new"}}},
+      {"the file", {"BOX.DAT"}, "box.dat", dos::kOk, {{"BOX.DAT", "new"}}},
+      {"a file in lower case keeps its name", {"box.dat"}, "BOX.DAT", dos::kOk, {{"box.dat", "new"}}},
+      {"case twins: the exact name is taken",
+       {"BOX.DAT", "Box.Dat"}, "box.dat", dos::kOk, {{"BOX.DAT", "new"}, {"Box.Dat", "Box.Dat"}}},
+      {"case twins without the exact name: the first",
+       {"box.dat", "Box.Dat"}, "box.dat", dos::kOk, {{"Box.Dat", "new"}, {"box.dat", "box.dat"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(".")) fs::remove_all(entry.path());
+    for (const std::string& host : c.before) Put(host, host);
+    Put("BOX.$$$", "new");
+    EXPECT_EQ(dos::Replace("box.$$$", c.target), c.result);
+    std::vector<std::pair<std::string, std::string>> after;
+    for (const std::string& host : HostNames()) after.emplace_back(host, Get(host));
+    EXPECT_EQ(after, c.after);
+    // What the name opens now is the new file.
+    dos::File file;
+    ASSERT_EQ(file.Reset(c.target), dos::kOk);
+    char buffer[3];
+    ASSERT_EQ(file.ReadAll(buffer, 3), dos::kOk);
+    EXPECT_EQ(std::string(buffer, 3), "new");
+  }
+}
+
+TEST_F(FilesTest, ReplaceRefusesWhatItCannotSwapAndTouchesNothing) {
+  Put(parent_ / "OUTSIDE.DAT", "outside");
+  fs::create_directory("DIR.DAT");
+  fs::create_symlink(parent_ / "OUTSIDE.DAT", "OUT.DAT");
+  Put("REAL.DAT", "real");
+  fs::create_symlink("REAL.DAT", "ALIAS.$$$");
+  Put("NEW.$$$", "new");
+  struct Case {
+    const char* from;
+    const char* to;
+    int result;
+  };
+  const Case cases[] = {
+      {"new.$$$", "dir.dat", dos::kAccessDenied},    // a directory in the way
+      {"new.$$$", "out.dat", dos::kAccessDenied},    // a link leading out
+      {"alias.$$$", "x.dat", dos::kAccessDenied},    // only a file of its own moves
+      {"gone.$$$", "x.dat", dos::kFileNotFound},
+      {"new.$$$", "../x.dat", dos::kPathNotFound},
+      {"new.$$$", "new.$$$", dos::kOk},              // itself
+  };
+  for (const Case& c : cases) EXPECT_EQ(dos::Replace(c.from, c.to), c.result) << c.from << " " << c.to;
+  EXPECT_EQ(HostNames(), (std::vector<std::string>{"ALIAS.$$$", "DIR.DAT", "NEW.$$$", "OUT.DAT", "REAL.DAT"}));
+  EXPECT_EQ(Get(parent_ / "OUTSIDE.DAT"), "outside");
+  EXPECT_EQ(Get("NEW.$$$"), "new");
+
+  // A hard link or a link beside it as the target: the entry is replaced,
+  // the file behind it keeps its bytes.
+  ASSERT_EQ(link((parent_ / "OUTSIDE.DAT").c_str(), "HARD.DAT"), 0);
+  EXPECT_EQ(dos::Replace("new.$$$", "hard.dat"), dos::kOk);
+  EXPECT_EQ(Get("HARD.DAT"), "new");
+  EXPECT_EQ(Get(parent_ / "OUTSIDE.DAT"), "outside");
+  fs::create_symlink("REAL.DAT", "POINT.DAT");
+  Put("NEW.$$$", "newer");
+  EXPECT_EQ(dos::Replace("new.$$$", "point.dat"), dos::kOk);
+  EXPECT_FALSE(fs::is_symlink("POINT.DAT"));
+  EXPECT_EQ(Get("POINT.DAT"), "newer");
+  EXPECT_EQ(Get("REAL.DAT"), "real");
+}
+
+TEST_F(FilesTest, EachListingTakesTheVariantALookupOpens) {
+  // Case twins list once; a name whose entry to open is no file is skipped,
+  // and a twin stands in for an entry that vanished during the listing.
+  Put("A.DAT", "12");
+  Put("a.dat", "1");
+  fs::create_directory("B.DAT");
+  Put("b.dat", "1");
+  Put("c.dat", "123");
+  Put("C.Dat", "1234");
+  EXPECT_EQ(Find("*.DAT"), (std::vector<std::string>{"A.DAT", "C.DAT"}));
+  dos::SearchRec rec;
+  ASSERT_EQ(dos::FindFirst("*.DAT", dos::kArchive, rec), dos::kOk);
+  EXPECT_EQ(rec.name, "A.DAT");
+  EXPECT_EQ(rec.size, 2u);  // the exact name's file
+  fs::remove("C.Dat");
+  ASSERT_EQ(dos::FindNext(rec), dos::kOk);
+  EXPECT_EQ(rec.name, "C.DAT");
+  EXPECT_EQ(rec.size, 3u);  // the twin left
+  EXPECT_EQ(dos::FindNext(rec), dos::kNoMoreFiles);
 }
 
 }  // namespace
