@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <string>
 #include <vector>
 
 #include "platform/video/ScanOut.h"
@@ -715,6 +717,46 @@ TEST(GraphText, GlyphsOfCodePage437InTheBitmapFont) {
     if (ch != ' ' && ch != 0xFF) {
       EXPECT_NE(glyph(std::string(1, static_cast<char>(ch))), glyph(" ")) << ch;
     }
+}
+
+// The page buttons of the chooser show code page 437's solid triangles, not
+// the arrows of 18h and 19h: each row one unbroken run, centred, widening
+// from a one-pixel tip to the base; 1Fh is 1Eh upside down.
+TEST(GraphText, TheSolidTrianglesPointUpAndDown) {
+  Screen screen;
+  bgi::SetColor(15);
+  const auto rows = [&](char ch) {
+    bgi::ClearDevice();
+    bgi::OutTextXY(0, 0, std::string(1, ch));
+    std::vector<std::string> lines;
+    std::string picture = screen.Picture(0, 0, 7, 7);
+    for (std::size_t at = 0; at < picture.size(); at += 9) lines.push_back(picture.substr(at, 8));
+    return lines;
+  };
+  const std::vector<std::string> up = rows('\x1E'), down = rows('\x1F');
+  ASSERT_EQ(up.size(), 8u);
+  std::vector<int> widths;
+  for (const std::string& row : up) {
+    const std::size_t first = row.find('F'), last = row.rfind('F');
+    if (first == std::string::npos) continue;
+    EXPECT_EQ(row.substr(first, last - first + 1).find('.'), std::string::npos) << row;  // solid
+    EXPECT_EQ(first + last, 6u) << row;  // centred on the glyph's middle column
+    widths.push_back(static_cast<int>(last - first + 1));
+  }
+  ASSERT_GE(widths.size(), 5u);
+  EXPECT_EQ(widths.front(), 1);
+  EXPECT_EQ(widths.back(), 7);
+  EXPECT_TRUE(std::is_sorted(widths.begin(), widths.end()));
+  // Upside down: the inked rows of 1Fh are those of 1Eh in reverse order.
+  const auto inked = [](std::vector<std::string> lines) {
+    std::erase(lines, std::string("........"));
+    return lines;
+  };
+  std::vector<std::string> up_reversed = inked(up);
+  std::reverse(up_reversed.begin(), up_reversed.end());
+  EXPECT_EQ(inked(down), up_reversed);
+  EXPECT_NE(up, rows('\x18'));
+  EXPECT_NE(down, rows('\x19'));
 }
 
 TEST(GraphText, SizesWidthsAndTransparentBackground) {
