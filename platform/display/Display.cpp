@@ -210,11 +210,11 @@ void Handle(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
       OnPointer(event.button.x, event.button.y);
-      input::Mouse().buttons |= ButtonBit(event.button.button);
+      input::HostButton(ButtonBit(event.button.button), true);
       break;
     case SDL_MOUSEBUTTONUP:
       OnPointer(event.button.x, event.button.y);
-      input::Mouse().buttons &= static_cast<std::uint8_t>(~ButtonBit(event.button.button));
+      input::HostButton(ButtonBit(event.button.button), false);
       break;
     default:
       break;

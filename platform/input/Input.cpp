@@ -109,8 +109,26 @@ void SetMousePosition(int x, int y) {
   m.y = std::clamp(y, m.min_y, m.max_y);
 }
 
+void HostButton(std::uint8_t button, bool down) {
+  MouseState& m = S().mouse;
+  if (down) {
+    m.buttons |= button;
+    m.unseen |= button;
+  } else {
+    m.buttons &= static_cast<std::uint8_t>(~button);
+  }
+}
+
+std::uint8_t ReadButtons() {
+  MouseState& m = S().mouse;
+  std::uint8_t seen = m.buttons | m.unseen;
+  m.unseen = 0;
+  return seen;
+}
+
 void ResetMouse(int screen_width, int screen_height) {
   MouseState& m = S().mouse;
+  m.unseen = 0;
   m.min_x = 0;
   m.max_x = std::max(screen_width, 1) - 1;
   m.min_y = 0;

@@ -16,6 +16,7 @@ enum class WaitKind { Key, Mouse, Poll, Line };
 struct MouseState {
   int x = 0, y = 0;
   std::uint8_t buttons = 0;  // bit 0 left, 1 right, 2 middle
+  std::uint8_t unseen = 0;   // pressed since the last status read
   int min_x = 0, max_x = 639, min_y = 0, max_y = 199;
 };
 
@@ -35,6 +36,13 @@ MouseState& Mouse();
 // Moves the program's pointer, clamped to the ranges.
 void SetMousePosition(int x, int y);
 void ResetMouse(int screen_width, int screen_height);
+// A button of the host's pointer goes down or up. A press is kept until a
+// status read has seen it, as a driver's press counter keeps it: a click
+// whose release arrives before the program looks still counts, once.
+void HostButton(std::uint8_t button, bool down);
+// What a status read reports: the buttons down and the presses not yet
+// seen; those count as seen from now on.
+std::uint8_t ReadButtons();
 
 // The program waits: hands over what the active source has (one step of a
 // script, the window's events, or a key from standard input). Returns when

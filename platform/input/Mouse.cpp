@@ -38,10 +38,10 @@ void Int33(Regs& regs) {
       break;
     case 3:  // position and buttons: the program waits for the mouse
       input::Wait(input::WaitKind::Mouse);
-      regs.bx = m.buttons;
+      regs.bx = input::ReadButtons();
       regs.cx = Word(m.x);
       regs.dx = Word(m.y);
-      script::NoteMouseRead(m.buttons);
+      script::NoteMouseRead(static_cast<std::uint8_t>(regs.bx));
       break;
     case 4:
       input::SetMousePosition(Signed(regs.cx), Signed(regs.dx));

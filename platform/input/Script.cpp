@@ -316,6 +316,7 @@ void NoteMouseRead(std::uint8_t buttons) {
 void Finish() {
   State& s = S();
   input::Mouse().buttons = 0;
+  input::Mouse().unseen = 0;
   s = State{};
 }
 

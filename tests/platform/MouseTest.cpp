@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+
 #include "platform/input/Script.h"
 #include "platform/video/VideoCard.h"
 
@@ -72,6 +77,41 @@ TEST_F(MouseTest, ANarrowerRangeMovesThePointerInside) {
   EXPECT_EQ(Position(), std::make_pair(99, 500));
   Call(8, 510, 520);
   EXPECT_EQ(Position(), std::make_pair(99, 510));
+}
+
+// Host button events between status reads, as one pump of the window
+// hands them over: "L" left down, "l" left up, "R"/"r" right, "0" a reset,
+// "?" a read, whose buttons the next expected value gives.
+TEST_F(MouseTest, APressIsSeenByTheNextReadEvenWhenReleasedBeforeAndCountsOnce) {
+  struct Case {
+    const char* events;
+    std::vector<int> reads;
+  } cases[] = {
+      {"Ll??", {1, 0}},          // a click within one pump: seen once
+      {"L??l?", {1, 1, 0}},      // held: down while down
+      {"Rl?", {2}},              // a release of another button changes nothing
+      {"RrL?l?", {3, 0}},        // both presses, though the right is already up
+      {"L?lLl??", {1, 1, 0}},    // a second click after the first was seen
+      {"LlLl??", {1, 0}},        // two clicks before a read are one press seen
+      {"Ll0?", {0}},             // a reset forgets what it has not been asked
+  };
+  for (const Case& c : cases) {
+    Call(0);
+    std::vector<int> reads;
+    for (const char* e = c.events; *e; ++e) {
+      switch (*e) {
+        case 'L': input::HostButton(1, true); break;
+        case 'l': input::HostButton(1, false); break;
+        case 'R': input::HostButton(2, true); break;
+        case 'r': input::HostButton(2, false); break;
+        case '0': Call(0); break;
+        case '?': reads.push_back(Call(3).bx); break;
+      }
+    }
+    EXPECT_EQ(reads, c.reads) << c.events;
+    input::HostButton(1, false);
+    input::HostButton(2, false);
+  }
 }
 
 }  // namespace
