@@ -290,7 +290,8 @@ bool PumpEvents(int timeout_ms) {
 
 void Sleep(unsigned ms) {
   if (!S().sdl) return;
-  PresentIfStale(false);
+  // What was drawn before a pause is what the pause is there to show.
+  PresentIfStale(true);
   std::uint64_t deadline = SDL_GetTicks64() + ms;
   PumpEvents(0);
   for (std::uint64_t now = SDL_GetTicks64(); now < deadline; now = SDL_GetTicks64()) {

@@ -14,7 +14,8 @@ void PresentIfStale(bool blocking);
 // Answers the window's events, waiting up to `timeout_ms` for the first.
 // True when any came.
 bool PumpEvents(int timeout_ms);
-// Delay in a window: real time, with the window answered meanwhile.
+// Delay in a window: shows what was drawn before it, then waits real time
+// with the window answered meanwhile.
 void Sleep(unsigned ms);
 // Puts the host pointer on screen pixel (x, y) when it is over the window.
 void WarpPointer(int x, int y);
