@@ -39,10 +39,15 @@ display::Backend ChooseBackend() {
 int ChooseScale() {
   std::string text = Setting("TARNO_SCALE");
   if (text.empty()) return 1;
-  char* end = nullptr;
-  long scale = std::strtol(text.c_str(), &end, 10);
-  if (*end != '\0' || scale < 1 || scale > 16) Refuse("TARNO_SCALE must be a whole number from 1 to 16, not \"" + text + "\"");
-  return static_cast<int>(scale);
+  // Digits only, as written in the README: no sign, blank or leading zero.
+  int scale = 0;
+  bool plain = text.size() <= 2 && text[0] != '0';
+  for (char ch : text) {
+    plain = plain && ch >= '0' && ch <= '9';
+    scale = scale * 10 + (ch - '0');
+  }
+  if (!plain || scale < 1 || scale > 16) Refuse("TARNO_SCALE must be a whole number from 1 to 16, not \"" + text + "\"");
+  return scale;
 }
 
 void LeaveGraphicsMode() {
@@ -69,7 +74,9 @@ void Start(std::string_view name) {
   std::string input = Setting("TARNO_INPUT");
   std::string error;
   if (!input.empty() && !script::LoadFile(input, &error)) Refuse("TARNO_INPUT: " + error);
-  if (!display::Open(name, backend, scale, &error)) Refuse("cannot open a window: " + error);
+  if (!display::Open(name, backend, scale, &error)) {
+    Refuse("no display could be opened for a window (" + error + "); set TARNO_VIDEO=headless to run without a window");
+  }
   std::atexit(AtExit);
 }
 

@@ -239,6 +239,15 @@ bool Open(std::string_view title, Backend backend, int scale, std::string* error
     s.backend = Backend::Headless;
     return false;
   }
+  // SDL falls back to drivers that show nothing; a window there would wait
+  // for a user who cannot see it.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver.empty() || driver == "offscreen" || driver == "dummy") {
+    SDL_Quit();
+    if (error) *error = driver.empty() ? std::string("no video driver") : "only SDL's " + driver + " driver";
+    s.backend = Backend::Headless;
+    return false;
+  }
   s.sdl = true;
   SDL_StartTextInput();
   return true;

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "platform/display/Display.h"
 #include "platform/input/Input.h"
+#include "platform/input/Keyboard.h"
 #include "platform/input/Script.h"
 #include "platform/input/Terminal.h"
 #include "platform/text/Cp437.h"
@@ -38,12 +40,38 @@ void WriteLn(std::string_view text) {
   std::fflush(stdout);
 }
 
+namespace {
+
+// A line typed at the program's own keyboard, up to Enter; Backspace takes
+// back a character, an extended key types none.
+std::string KeyboardLine() {
+  std::string line;
+  for (;;) {
+    char ch = crt::ReadKey();
+    if (ch == '\0') {
+      crt::ReadKey();
+    } else if (ch == crt::Enter) {
+      return line;
+    } else if (ch == crt::Backspace) {
+      if (!line.empty()) line.pop_back();
+    } else {
+      line += ch;
+    }
+  }
+}
+
+}  // namespace
+
 std::string ReadLn() {
   std::fflush(stdout);
   while (script::Active() && !input::HasLine()) input::Wait(input::WaitKind::Line);
   std::string line;
   if (input::HasLine()) {
     line = input::PopLine();
+  } else if (display::Current() == display::Backend::Window && input::GraphicsMode()) {
+    // As under DOS the console is the keyboard: in a graphics mode that is
+    // the window's, which is shown and answered meanwhile.
+    line = KeyboardLine();
   } else if (auto read = terminal::ReadLine()) {
     line = *read;
     if (isatty(STDIN_FILENO)) return line;  // the terminal has echoed it

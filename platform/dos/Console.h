@@ -1,7 +1,8 @@
 #pragma once
 // The console: text of the programs (code page 437) goes to standard
 // output as UTF-8; a line read comes from standard input (or the input
-// script); the end of input counts as an empty line. A line that does not
+// script; in a window's graphics mode from the window's keys, up to Enter);
+// the end of input counts as an empty line. A line that does not
 // come from a terminal is echoed, as the terminal echoes a typed one.
 #include <string>
 #include <string_view>

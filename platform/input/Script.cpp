@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <vector>
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/display/Display.h"
 #include "platform/display/Window.h"
@@ -42,6 +46,11 @@ State& S() {
   static State state;
   return state;
 }
+
+// A script is a few thousand lines; more than this is no script.
+constexpr std::size_t kMaxScriptBytes = 8u << 20;
+// Waits one idle may span; the longest runs of the programs need far fewer.
+constexpr long kMaxIdle = 1'000'000;
 
 struct KeyName {
   const char* name;
@@ -115,8 +124,10 @@ std::string ParseLine(std::string_view line, std::vector<Event>& events) {
       return !text.empty() && Utf8Length(static_cast<unsigned char>(text[0])) == text.size();
     };
     if (one_character(raw) || one_character(arg)) {
-      std::string cp = cp437::FromUtf8(one_character(raw) ? raw : arg);
-      event.code = static_cast<std::uint8_t>(cp[0]);
+      std::string_view typed = one_character(raw) ? raw : arg;
+      std::optional<std::string> cp = cp437::ExactFromUtf8(typed);
+      if (!cp) return "no code page 437 character for \"" + std::string(typed) + "\"";
+      event.code = static_cast<std::uint8_t>((*cp)[0]);
     } else {
       const KeyName* found = nullptr;
       for (const KeyName& key : kKeyNames) {
@@ -129,7 +140,9 @@ std::string ParseLine(std::string_view line, std::vector<Event>& events) {
     events.push_back(event);
   } else if (word == "text") {
     if (raw.empty()) return "text needs the characters to type";
-    for (char ch : cp437::FromUtf8(raw)) {
+    std::optional<std::string> cp = cp437::ExactFromUtf8(raw);
+    if (!cp) return "no code page 437 character for all of \"" + std::string(raw) + "\"";
+    for (char ch : *cp) {
       event.code = static_cast<std::uint8_t>(ch);
       events.push_back(event);
     }
@@ -159,7 +172,7 @@ std::string ParseLine(std::string_view line, std::vector<Event>& events) {
     events.push_back(event);
   } else if (word == "idle") {
     long count = 0;
-    if (!ParseInt(arg, count) || count < 0) return "idle needs a count of waits";
+    if (!ParseInt(arg, count) || count < 0 || count > kMaxIdle) return "idle needs a count of waits";
     event.kind = Kind::Idle;
     event.count = static_cast<std::size_t>(count);
     events.push_back(event);
@@ -236,15 +249,40 @@ bool Load(std::string_view text, std::string* error) {
 }
 
 bool LoadFile(const std::string& path, std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    if (error) *error = "cannot read " + path;
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
     return false;
+  };
+  // Not blocking: a named pipe must not hold the start-up for a writer.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail("cannot read " + path);
+  std::string content;
+  struct stat info {};
+  bool regular = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  bool too_large = regular && static_cast<std::uint64_t>(info.st_size) > kMaxScriptBytes;
+  bool read_error = false;
+  if (regular && !too_large) {
+    // Read at most one byte past the bound: the file may grow meanwhile.
+    content.resize(kMaxScriptBytes + 1);
+    std::size_t got = 0;
+    while (got < content.size()) {
+      ssize_t n = read(fd, content.data() + got, content.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) {
+        read_error = n < 0;
+        break;
+      }
+      got += static_cast<std::size_t>(n);
+    }
+    content.resize(got);
+    too_large = got > kMaxScriptBytes;
   }
-  std::ostringstream content;
-  content << file.rdbuf();
+  close(fd);
+  if (!regular) return fail(path + " is not a regular file");
+  if (too_large) return fail(path + " is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB");
+  if (read_error) return fail("cannot read " + path);
   std::string problem;
-  if (!Load(content.str(), &problem)) {
+  if (!Load(content, &problem)) {
     if (error) *error = path + " " + problem;
     return false;
   }

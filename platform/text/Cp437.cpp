@@ -129,6 +129,18 @@ std::string FromUtf8(std::string_view utf8) {
   return out;
 }
 
+std::optional<std::string> ExactFromUtf8(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t at = 0; at < utf8.size();) {
+    const long c = DecodeUtf8(utf8, at);
+    const int byte = c < 0 ? -1 : FromUnicode(static_cast<char32_t>(c));
+    if (byte < 0) return std::nullopt;
+    out += static_cast<char>(byte);
+  }
+  return out;
+}
+
 std::string ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() * 2);

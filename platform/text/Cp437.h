@@ -2,6 +2,7 @@
 // Texts of the system are code page 437 bytes, one byte a character.
 // Source files are UTF-8: write a text with umlauts as "Heap-Überlauf"_cp.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@ namespace cp437 {
 
 // UTF-8 to code page 437; a character that has no CP437 form becomes '?'.
 std::string FromUtf8(std::string_view utf8);
+// The same, but nothing when a character has no CP437 form (or the UTF-8
+// is broken): for text that must be typed exactly as written.
+std::optional<std::string> ExactFromUtf8(std::string_view utf8);
 // Code page 437 to UTF-8, every byte as its glyph (01h-1Fh as the graphic
 // symbols, so a line end becomes ◙; 0 is written as a blank).
 std::string ToUtf8(std::string_view cp437);

@@ -47,6 +47,13 @@ TEST(ProgramDeathTest, SettingsThatCannotBeUsedEndTheStartWithAMessage) {
       {{"fullscreen", nullptr, nullptr, nullptr, nullptr}, "TARNO_VIDEO must be window or headless, not \"fullscreen\""},
       {{"headless", "0", nullptr, nullptr, nullptr}, "TARNO_SCALE must be a whole number from 1 to 16"},
       {{"headless", "2x", nullptr, nullptr, nullptr}, "TARNO_SCALE must be"},
+      // one plain form: digits, no blank, sign or leading zero
+      {{"headless", " 2", nullptr, nullptr, nullptr}, "TARNO_SCALE must be"},
+      {{"headless", "2 ", nullptr, nullptr, nullptr}, "TARNO_SCALE must be"},
+      {{"headless", "+3", nullptr, nullptr, nullptr}, "TARNO_SCALE must be"},
+      {{"headless", "02", nullptr, nullptr, nullptr}, "TARNO_SCALE must be"},
+      {{"headless", "17", nullptr, nullptr, nullptr}, "TARNO_SCALE must be"},
+      {{"headless", nullptr, "/dev/zero", nullptr, nullptr}, "TARNO_INPUT: /dev/zero is not a regular file"},
       {{"headless", nullptr, "/nonexistent/script", nullptr, nullptr}, "TARNO_INPUT: cannot read /nonexistent/script"},
       {{"headless", nullptr, nullptr, "cirrus9999", nullptr}, "TARNO_CHIPSET names no chipset we know"},
   };

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -231,7 +234,9 @@ TEST_F(ScriptTest, SyntaxErrorsNameTheirLineAndChangeNothing) {
   const char* bad[] = {
       "jump 3",  "key",        "key Enterr", "key ab",     "text",       "move 1",     "move a b",
       "move 1 2 3", "move 99999 0", "press",  "click both", "release up", "shot",       "idle",
-      "idle -1", "idle x",
+      "idle -1", "idle x", "idle 1000001", "idle 99999999999999999999",
+      // characters that code page 437 has no glyph for are no keys to type
+      "key €", "key 日", "text Preis: 5 €", "text \xFF\xFE",
   };
   for (const char* line : bad) {
     std::string error;
@@ -239,6 +244,46 @@ TEST_F(ScriptTest, SyntaxErrorsNameTheirLineAndChangeNothing) {
     EXPECT_EQ(error.rfind("line 2:", 0), 0u) << line << ": " << error;
   }
   EXPECT_EQ(crt::ReadKey(), 'a');  // the first script still runs
+}
+
+TEST_F(ScriptTest, TheLargestIdleAndCodePage437CharactersAreAccepted) {
+  Load("key ä\ntext ß▲\nidle 1000000\n");
+  EXPECT_EQ(ReadKeys(3), (std::vector<int>{0x84, 0xE1, 0x1E}));
+  EXPECT_EQ(script::Remaining(), 1000000u);
+}
+
+// A script file must be a file of a script's size: a device, a directory or
+// a named pipe would be read without end, or as nothing, or block the start.
+TEST_F(ScriptTest, AScriptFileThatIsNoRegularFileOrTooLargeIsRefused) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("tarno-script-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string fifo = dir / "pipe", large = dir / "large.txt", fine = dir / "fine.txt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  {
+    std::ofstream out(large, std::ios::binary);
+    const std::string line(1023, '#');
+    for (int i = 0; i < 8 * 1024 + 1; ++i) out << line << '\n';  // 8 MB and a kilobyte
+  }
+  std::ofstream(fine) << "key a\n";
+  struct Case {
+    std::string path, message;
+  } cases[] = {
+      {"/dev/zero", "/dev/zero is not a regular file"},
+      {dir.string(), dir.string() + " is not a regular file"},
+      {fifo, fifo + " is not a regular file"},
+      {large, large + " is larger than 8 MB"},
+      {(dir / "missing").string(), "cannot read " + (dir / "missing").string()},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(script::LoadFile(c.path, &error)) << c.path;
+    EXPECT_EQ(error, c.message);
+  }
+  std::string error;
+  EXPECT_TRUE(script::LoadFile(fine, &error)) << error;
+  EXPECT_EQ(crt::ReadKey(), 'a');
+  std::filesystem::remove_all(dir);
 }
 
 using ScriptDeathTest = ScriptTest;

@@ -23,6 +23,19 @@
 #include "tests/support/Png.h"
 #include "tests/support/RunProgram.h"
 
+// A DISPLAY that names no server (a stale one over ssh) must not leave the
+// program waiting in an invisible window of SDL's offscreen driver.
+TEST(Smoke, ADisplayWithNoServerIsRefusedAtOnce) {
+  support::RunOptions options;
+  options.dir = support::TempDir();
+  options.timeout_s = 30;
+  options.env = {{"TARNO_VIDEO", "window"}, {"DISPLAY", ":64999"}, {"WAYLAND_DISPLAY", ""}};
+  support::RunResult run = support::RunProgram("smoke", options);
+  EXPECT_FALSE(run.timed_out);
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_NE(run.err.find("smoke: no display could be opened"), std::string::npos) << run.err;
+}
+
 #ifdef TARNO_HAVE_X11
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
