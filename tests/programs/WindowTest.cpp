@@ -1,0 +1,252 @@
+// The real programs in a real window, as a person meets them: Xvfb, clicks
+// and keys sent at real times, the window read back while it runs. A script
+// sets a scene up where that is long-winded; then the test takes over as
+// the user, as a user takes over when a script runs out.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/bgi/Graph.h"
+#include "tests/programs/TarnoRun.h"
+#include "tests/programs/VirtualScreen.h"
+#include "tests/support/Png.h"
+#include "tests/support/RunProgram.h"
+#include "tests/support/Screen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using support::Picture;
+using namespace tarno_run;
+using namespace window_test;
+
+// Lower edges of the buttons used here.
+namespace main_y {
+constexpr double kObject = 221, kEdit = 203, kOptions = 113, kAnimate = 77;
+}
+namespace edit_y {
+constexpr double kDelete = 203, kInvert = 167, kColors = 59;
+}
+constexpr double kBox = 275, kCube = 257, kMisc = 41, kDone = -265;
+
+int MenuX(double world_x) { return 669 + static_cast<int>(std::lround((world_x + 399.5) * 130.0 / 799.0)); }
+
+const std::string kMakeCube = Button(main_y::kObject) + Button(kCube) + Enters(2) + Button(kDone);
+
+int Index(const Picture& p, int x, int y) { return Palette().Index(p.At(x, y)); }
+
+// The drawing area inside its frame.
+std::vector<std::uint32_t> Drawing(const Picture& p) {
+  std::vector<std::uint32_t> out;
+  for (int y = 1; y <= 500; ++y)
+    for (int x = 1; x <= 667; ++x) out.push_back(p.At(x, y));
+  return out;
+}
+[[maybe_unused]] int DrawingLit(const Picture& p) {
+  int lit = 0;
+  for (int y = 1; y <= 500; ++y)
+    for (int x = 1; x <= 667; ++x) lit += Index(p, x, y) != 0;
+  return lit;
+}
+
+// The status line as it stands with `text` in the notice colour, drawn
+// here with the graphics library: palette indices of rows 589 to 599.
+std::vector<int> StatusWith(const std::string& text) {
+  testsupport::Screen screen;
+  bgi::SetColor(9);
+  bgi::OutTextXY(3, 590, text);
+  std::vector<int> strip;
+  for (int y = 589; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) strip.push_back(screen.Pixel(x, y));
+  return strip;
+}
+std::vector<int> StatusLine(const Picture& p) {
+  std::vector<int> strip;
+  for (int y = 589; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) strip.push_back(Index(p, x, y));
+  return strip;
+}
+
+// The editor in a window on a screen of its own, the scene set up by
+// `setup`; the test is its user from there.
+class EditorWindow {
+ public:
+  explicit EditorWindow(const std::string& setup) {
+    if (!screen.ok()) return;
+    run.emplace(screen, "tarno", setup + "shot ready.png\n");
+    const std::string ready = run->options.dir + "/ready.png";
+    const auto deadline = Clock::now() + 120s;
+    while (!fs::exists(ready) && !run->done && Clock::now() < deadline) std::this_thread::sleep_for(20ms);
+    window = screen.Find("tarno", 30s);
+    std::this_thread::sleep_for(300ms);  // the shot written, the user's turn
+  }
+  ~EditorWindow() {
+    if (run && !run->done) {
+      screen.Close(screen.Find("tarno", 1s));
+      run->EndsWithin(60s);
+    }
+  }
+  bool Ready() const { return screen.ok() && window != 0 && !run->done; }
+  std::string Why() const { return screen.ok() ? "the editor did not come up: " + run->result.err : screen.why(); }
+
+  // The pointer onto a menu button. Its first move wakes the cross-hair,
+  // which puts the pointer onto itself; the second moves it.
+  void PointAt(double button_y) {
+    const int y = MenuRow(button_y + 8);
+    screen.MoveTo(Current(), kMenuColumn, y + 3);
+    std::this_thread::sleep_for(250ms);
+    screen.MoveTo(Current(), kMenuColumn, y);
+    std::this_thread::sleep_for(250ms);
+  }
+  // A press and its release sent back to back, as a tap or xdotool's click.
+  void Tap(int button) {
+    screen.Button(button, true);
+    screen.Button(button, false);
+  }
+  Window Current() {
+    if (Window now = screen.Find("tarno", 1s)) window = now;
+    return window;
+  }
+  Picture Grab() { return screen.Grab(Current()); }
+  bool GrabUntil(std::chrono::milliseconds limit, const std::function<bool(const Picture&)>& wanted,
+                 Picture* seen = nullptr) {
+    return window_test::GrabUntil(screen, "tarno", limit, wanted, seen);
+  }
+  // The window is closed (its close button), and the editor ends with 0.
+  void CloseAndExpectExit() {
+    screen.Close(Current());
+    EXPECT_TRUE(run->EndsWithin(60s));
+    EXPECT_EQ(run->result.exit_code, 0) << run->result.err;
+  }
+
+  VirtualScreen screen;
+  std::optional<WindowRun> run;
+  Window window = 0;
+};
+
+bool SwatchesShown(const Picture& p) { return Index(p, MenuX(-375 + 50 * 10), MenuRow(-5)) == 10; }
+
+TEST(TarnoWindow, APressAndReleaseBackToBackOnColorsTogglesTheSwatchesOnce) {
+  EditorWindow editor(kMakeCube + Button(main_y::kEdit));
+  ASSERT_TRUE(editor.Ready()) << editor.Why();
+  EXPECT_FALSE(SwatchesShown(editor.Grab()));
+  editor.PointAt(edit_y::kColors);
+  editor.Tap(1);
+  Picture seen;
+  EXPECT_TRUE(editor.GrabUntil(10s, SwatchesShown, &seen)) << "the click was lost";
+  // Toggled twice would hide them again at once.
+  std::this_thread::sleep_for(1500ms);
+  seen = editor.Grab();
+  EXPECT_TRUE(SwatchesShown(seen)) << "the click counted twice";
+  if (::testing::Test::HasFailure()) support::WritePng("window-colors-actual.png", seen);
+  editor.CloseAndExpectExit();
+}
+
+TEST(TarnoWindow, InvertsNoticeIsOnScreenWhileItsPauseRuns) {
+  EditorWindow editor(kMakeCube + Button(main_y::kEdit));
+  ASSERT_TRUE(editor.Ready()) << editor.Why();
+  const std::vector<int> notice = StatusWith("Invert ausgefuehrt !");
+  editor.PointAt(edit_y::kInvert);
+  editor.Tap(1);
+  // The notice stands for its pause of 400 ms, the button's flash of
+  // 100 ms before it; then the line is cleared.
+  Picture seen;
+  const bool shown = editor.GrabUntil(5s, [&](const Picture& p) { return StatusLine(p) == notice; }, &seen);
+  EXPECT_TRUE(shown) << "no grab showed the notice";
+  EXPECT_TRUE(editor.GrabUntil(5s, [&](const Picture& p) { return StatusLine(p) != notice; }))
+      << "the notice stays after its pause";
+  if (!shown) support::WritePng("window-invert-actual.png", seen);
+  editor.CloseAndExpectExit();
+}
+
+// Options, Misc: RekDepth kept, DelayTime 1000; DONE.
+const std::string kSecondPerFrame = Button(main_y::kOptions) + Button(kMisc) + "key Enter\n" +
+                                    [] {
+                                      std::string s;
+                                      for (int i = 0; i < 8; ++i) s += "key Del\n";
+                                      return s;
+                                    }() +
+                                    "text 1000\nkey Enter\n" + Button(kDone);
+
+TEST(TarnoWindow, AnAnimateFrameIsOnScreenAsItsPauseBegins) {
+  EditorWindow editor(kMakeCube + kSecondPerFrame);
+  ASSERT_TRUE(editor.Ready()) << editor.Why();
+  const std::vector<std::uint32_t> still = Drawing(editor.Grab());
+  editor.PointAt(main_y::kAnimate);
+  const auto clicked = Clock::now();
+  editor.Tap(1);
+  // When each drawing first shows: a frame is drawn in a few milliseconds
+  // after the flash of 100 ms, then stands its second.
+  std::vector<Clock::duration> changes;
+  std::vector<std::uint32_t> last = still;
+  while (Clock::now() - clicked < 3500ms) {
+    const Picture p = editor.Grab();
+    if (p.rgb.empty()) continue;
+    std::vector<std::uint32_t> now = Drawing(p);
+    if (now != last) changes.push_back(Clock::now() - clicked);
+    last = std::move(now);
+  }
+  ASSERT_GE(changes.size(), 2u) << "Animate shows no frames";
+  // Shown a pause late, the first frame would come after 1.1 s.
+  EXPECT_LT(changes[0], 600ms) << "the first frame came late";
+  for (std::size_t i = 1; i < changes.size(); ++i) {
+    EXPECT_GT(changes[i] - changes[i - 1], 800ms) << "frame " << i << " stood less than its pause";
+  }
+  editor.CloseAndExpectExit();
+}
+
+// The finished picture of truecolordemo, from a headless run by script: the
+// shot at the console line it ends with.
+const Picture& TrueColorPicture() {
+  static const Picture picture = [] {
+    support::RunOptions options;
+    options.dir = support::FreshRunDir();
+    options.script = "shot done.png\nline\n";
+    const support::RunResult run = support::RunProgram("truecolordemo", options);
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    Picture p;
+    EXPECT_TRUE(support::ReadPng(options.dir + "/done.png", p));
+    return p;
+  }();
+  return picture;
+}
+
+TEST(TrueColorWindow, ShowsTheFinishedPictureAndEndsOnEnterTypedInTheWindow) {
+  const Picture& finished = TrueColorPicture();
+  ASSERT_EQ(finished.width, 640);
+  VirtualScreen screen;
+  ASSERT_TRUE(screen.ok()) << screen.why();
+  WindowRun run(screen, "truecolordemo", std::nullopt);
+  Picture seen;
+  const bool shown = GrabUntil(screen, "truecolordemo", 180s, [&](const Picture& p) { return p.rgb == finished.rgb; },
+                               &seen);
+  if (!shown && !seen.rgb.empty()) support::WritePng("window-truecolor-actual.png", seen);
+  ASSERT_TRUE(shown) << "the window never showed the finished picture; see window-truecolor-actual.png";
+  std::this_thread::sleep_for(500ms);
+  ASSERT_FALSE(run.done) << run.result.err;
+  screen.MoveTo(screen.Find("truecolordemo", 1s), 320, 240);
+  screen.Type(XK_Return);
+  EXPECT_TRUE(run.EndsWithin(30s)) << "Enter in the window did not end it";
+  EXPECT_EQ(run.result.exit_code, 0) << run.result.err;
+}
+
+TEST(TrueColorWindow, ItsCloseButtonEndsIt) {
+  const Picture& finished = TrueColorPicture();
+  VirtualScreen screen;
+  ASSERT_TRUE(screen.ok()) << screen.why();
+  WindowRun run(screen, "truecolordemo", std::nullopt);
+  ASSERT_TRUE(GrabUntil(screen, "truecolordemo", 180s, [&](const Picture& p) { return p.rgb == finished.rgb; }));
+  screen.Close(screen.Find("truecolordemo", 1s));
+  EXPECT_TRUE(run.EndsWithin(30s)) << "the close button did not end it";
+  EXPECT_EQ(run.result.exit_code, 0) << run.result.err;
+}
+
+}  // namespace
