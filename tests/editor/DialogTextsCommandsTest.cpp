@@ -3,6 +3,7 @@
 // carry ink (the titles, labels and field values at their columns and
 // lines, the blanks inside and around them) and which are bare.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -100,7 +101,7 @@ TEST_F(DialogTextsCommandsTest, EveryDialogShowsItsTextsInItsCells) {
       {"Exit", [] { ed::ExitConfirm(); }, 24, 7, 4, {{4, 2, "Exit program now ?"}}, {{40, 26, 3, ""}}},
   };
   editor_test::DistinctDac();
-  const std::string shot = ::testing::TempDir() + "dialog-texts.png";
+  const std::string shot = ::testing::TempDir() + std::to_string(getpid()) + "-dialog-texts.png";
   for (const Case& c : cases) {
     StartEditor();
     core3d::Body* cube = AddCube(100);

@@ -1,6 +1,7 @@
 #include "editor/OptionsCommands.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <functional>
@@ -112,7 +113,7 @@ TEST_F(OptionsCommandsTest, EachDialogEditsItsSettingsInItsPlaces) {
        }},
   };
   editor_test::DistinctDac();
-  const std::string shot = ::testing::TempDir() + "options-dialog.png";
+  const std::string shot = ::testing::TempDir() + std::to_string(getpid()) + "-options-dialog.png";
   for (const Case& c : cases) {
     StartEditor();
     // The shot is taken while the last field is edited: every field shown.

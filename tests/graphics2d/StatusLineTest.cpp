@@ -1,6 +1,7 @@
 #include "graphics2d/StatusLine.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <png.h>
 
@@ -127,7 +128,7 @@ TEST_F(StatusLineTest, WaitRestoresThePixelsUnderItsPromptAndTheSettings) {
 
 TEST_F(StatusLineTest, PromptStandsInYellowAtTheRightEndOfTheStripWhileWaiting) {
   g2d_test::FillScreen(5);
-  const std::string shot = ::testing::TempDir() + "wait-prompt.png";
+  const std::string shot = ::testing::TempDir() + std::to_string(getpid()) + "-wait-prompt.png";
   Script("shot " + shot + "\nkey x");
   g2d::WaitKeyOrMouse();
 
