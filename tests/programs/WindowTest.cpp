@@ -176,27 +176,46 @@ const std::string kSecondPerFrame = Button(main_y::kOptions) + Button(kMisc) + "
                                     }() +
                                     "text 1000\nkey Enter\n" + Button(kDone);
 
+// Dark bevel pixels left of and above the Animate button's face: more of
+// them while the button is flashed pressed.
+int AnimateDarkBevels(const Picture& p) {
+  int n = 0;
+  for (int y = MenuRow(main_y::kAnimate + 18); y <= MenuRow(main_y::kAnimate - 2); ++y)
+    for (int x = 686; x <= 715; ++x) n += Index(p, x, y) == 8;
+  return n;
+}
+
 TEST(TarnoWindow, AnAnimateFrameIsOnScreenAsItsPauseBegins) {
   EditorWindow editor(kMakeCube + kSecondPerFrame);
   ASSERT_TRUE(editor.Ready()) << editor.Why();
-  const std::vector<std::uint32_t> still = Drawing(editor.Grab());
+  const Picture before = editor.Grab();
+  const std::vector<std::uint32_t> still = Drawing(before);
+  const int raised = AnimateDarkBevels(before);
   editor.PointAt(main_y::kAnimate);
-  const auto clicked = Clock::now();
+  auto start = Clock::now();
   editor.Tap(1);
-  // When each drawing first shows: a frame is drawn in a few milliseconds
-  // after the flash of 100 ms, then stands its second.
-  std::vector<Clock::duration> changes;
+  // When the button's flash and each drawing first show. After the flash
+  // of 100 ms a frame of the cube is drawn in a few milliseconds; then it
+  // stands its second. Timed from the flash, as the click may wait for a
+  // loaded machine.
+  bool flash_seen = false;
+  std::vector<Clock::time_point> changes;
   std::vector<std::uint32_t> last = still;
-  while (Clock::now() - clicked < 3500ms) {
+  while (Clock::now() - start < 4s) {
     const Picture p = editor.Grab();
     if (p.rgb.empty()) continue;
+    if (!flash_seen && AnimateDarkBevels(p) > raised + 4) {
+      flash_seen = true;
+      start = Clock::now();
+    }
     std::vector<std::uint32_t> now = Drawing(p);
-    if (now != last) changes.push_back(Clock::now() - clicked);
+    if (now != last) changes.push_back(Clock::now());
     last = std::move(now);
   }
+  EXPECT_TRUE(flash_seen) << "the button's flash was not shown";
   ASSERT_GE(changes.size(), 2u) << "Animate shows no frames";
-  // Shown a pause late, the first frame would come after 1.1 s.
-  EXPECT_LT(changes[0], 600ms) << "the first frame came late";
+  // Shown a pause late, the first frame would come a second after the flash.
+  EXPECT_LT(changes[0] - start, 600ms) << "the first frame came late";
   for (std::size_t i = 1; i < changes.size(); ++i) {
     EXPECT_GT(changes[i] - changes[i - 1], 800ms) << "frame " << i << " stood less than its pause";
   }
