@@ -2,26 +2,30 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace core3d {
 
 namespace {
 
 // The thresholds delta, 2 delta, ... as the ramp walk adds them up step by
-// step, with the rounding error of the repeated additions.
+// step, with the rounding error of the repeated additions; -inf before the
+// first and +inf after the last.
 template <int Steps>
 const Real* Thresholds() {
-  static const std::array<Real, Steps> table = [] {
-    std::array<Real, Steps> t{};
+  static const std::array<Real, Steps + 2> table = [] {
+    std::array<Real, Steps + 2> t{};
     const Real delta = 1.0 / Steps;
     Real sum = delta;
-    for (int k = 0; k < Steps; ++k) {
+    t[0] = -std::numeric_limits<Real>::infinity();
+    for (int k = 1; k <= Steps; ++k) {
       t[static_cast<std::size_t>(k)] = sum;
       sum = sum + delta;
     }
+    t[Steps + 1] = std::numeric_limits<Real>::infinity();
     return t;
   }();
-  return table.data();
+  return table.data() + 1;
 }
 
 }  // namespace
@@ -55,17 +59,6 @@ RampShades::RampShades(int fcolor, int max_color, int stride) {
     colours_[static_cast<std::size_t>(k)] = static_cast<std::int16_t>((base - sub + add(r)) * stride + shade);
   }
   colours_[static_cast<std::size_t>(steps_)] = static_cast<std::int16_t>((base - sub + add(ramps)) * stride + 15);
-}
-
-int RampShades::Step(Real i) const {
-  const Real* t = thresholds_;
-  if (!(i <= t[steps_ - 1])) return steps_;  // beyond the last threshold, or NaN
-  if (i <= t[0]) return 0;
-  int k = static_cast<int>(i * steps_);
-  k = std::clamp(k, 0, steps_ - 1);
-  while (k > 0 && t[k - 1] >= i) --k;
-  while (t[k] < i) ++k;
-  return k;
 }
 
 int RampColor(int fcolor, Real i, int max_color, int stride) {

@@ -46,13 +46,36 @@ class RampShades {
  public:
   // max_color: the mode's GetMaxColor; stride: RampStride.
   RampShades(int fcolor, int max_color, int stride);
-  int Color(Real intensity) const { return colours_[static_cast<std::size_t>(Step(intensity))]; }
+  int Color(Real intensity) const { return ColorOfStep(Step(intensity)); }
   int Steps() const { return steps_; }
 
- private:
-  int Step(Real intensity) const;
+  // The step of an intensity: the first threshold that reaches it, Steps()
+  // beyond the last (and for NaN).
+  int Step(Real i) const {
+    // i * steps is within a step of the answer, which lies where i is
+    // above the threshold before and not above its own; below the first
+    // and above the last the tables hold -inf and +inf.
+    const Real* t = thresholds_;
+    const Real x = i * steps_;
+    int k = x >= steps_ - 1 ? steps_ - 1 : (x > 0 ? static_cast<int>(x) : 0);
+    k = k - ((k > 0) & (t[k - 1] >= i)) + (t[k] < i);
+    if (t[k - 1] < i && i <= t[k]) return k;
+    return Search(i);
+  }
+  int ColorOfStep(int k) const { return colours_[static_cast<std::size_t>(k)]; }
 
-  const Real* thresholds_;
+ private:
+  // Step by walking the thresholds (inline: a call would make the fills
+  // keep their values in memory around it).
+  int Search(Real i) const {
+    const Real* t = thresholds_;
+    if (!(i <= t[steps_ - 1])) return steps_;  // beyond the last threshold, or NaN
+    int k = 0;
+    while (t[k] < i) ++k;
+    return k;
+  }
+
+  const Real* thresholds_;  // steps_ of them, with -inf before and +inf after
   int steps_;
   std::array<std::int16_t, 49> colours_{};
 };
@@ -68,55 +91,127 @@ inline Real CosineOf(Vector3 n, Real n_length, Vector3 d) {
   return lengths != 0.0 ? Dot(n, d) / lengths : 0.0;
 }
 
-// The ramp model: 0..1 at p with normal n.
-inline Real IntensityAt(Vector3 p, Vector3 n, const LightList& lights, const Material& material) {
-  const Real kd = material.Reflexion, ka = material.Umgebungslicht;
-  const Real n_length = std::sqrt(Dot(n, n));
-  Real i = 0.0;
-  for (const LightSource* light : lights) {
-    Real cos_a = CosineOf(n, n_length, VecSub(light->Projected, p));
-    if (cos_a < 0.001) cos_a = 0.0;
-    // Every light adds its ambient share, also where it does not reach.
-    i = i + light->Intensity * kd * (ka + (1 - ka) * cos_a);
-  }
-  return i > 1.0 ? 1.0 : i;
+// What the models take of one light: its projected position and the
+// products of its intensity that stay the same for every point.
+struct LightTerms {
+  Vector3 position;
+  Real il = 0;       // the light's intensity
+  Real il_kd = 0;    // times Reflexion (the ramp model)
+  Real ks_il = 0;    // Spiegelung times it (the RGB model's specular term)
+  Vector3 il_f;      // times the facet colour (the RGB model's diffuse term)
+  Vector3 lc;        // the light's colour
+};
+
+inline LightTerms TermsOf(const LightSource& light, const Material& material, Vector3 f) {
+  LightTerms t;
+  t.position = light.Projected;
+  t.il = light.Intensity;
+  t.il_kd = light.Intensity * material.Reflexion;
+  t.ks_il = material.Spiegelung * light.Intensity;
+  t.il_f = {t.il * f.x, t.il * f.y, t.il * f.z};
+  t.lc = RGBOfColor[static_cast<std::size_t>(StandardColorOf(light.Color))];
+  return t;
 }
 
-// The RGB model: red, green, blue 0..1 (x, y, z) at p with normal n for a
-// facet of the given colour. The diffuse term is tinted by the facet, the
-// specular one by the light; Reflexion takes no part.
-inline Vector3 RGBIntensityAt(Vector3 p, Vector3 n, int fcolor, const LightList& lights,
-                              const Material& material) {
-  const Vector3 f = RGBOfColor[static_cast<std::size_t>(StandardColorOf(fcolor))];
-  const Real ka = material.Umgebungslicht, ks = material.Spiegelung;
-  const int glanz = material.Glanz;
-  const Real nn = Dot(n, n), n_length = std::sqrt(nn);
-  Vector3 rgb;
-  for (const LightSource* light : lights) {
-    const Real il = light->Intensity;
-    const Vector3 lc = RGBOfColor[static_cast<std::size_t>(StandardColorOf(light->Color))];
-    const Vector3 d = VecSub(light->Projected, p);
-    Real cos_a = CosineOf(n, n_length, d);
-    if (cos_a < 0.0001) cos_a = 0.0;
-    const Real shade = ka + (1 - ka) * cos_a;
-    Real spec = 0.0;
-    if (cos_a > 0) {
-      // The half vector of this model points along the light minus 2 P;
-      // s = 2 cos^2 - 1 of its angle with the normal.
-      const Vector3 h = VecSub(d, p);
-      const Real hh = Dot(h, h), hn = Dot(h, n);
-      const Real s = hh != 0.0 ? 2 * (hn * hn / (hh * nn)) - 1 : -1.0;
-      if (s >= 0.0001) spec = ks * il * Power(s, glanz);
-    }
-    rgb.x = rgb.x + il * f.x * shade + spec * lc.x;
-    rgb.y = rgb.y + il * f.y * shade + spec * lc.y;
-    rgb.z = rgb.z + il * f.z * shade + spec * lc.z;
+// One light's share of the ramp model at p with normal n (n_length its
+// length). Every light adds its ambient share, also where it does not reach.
+inline Real AddLightIntensity(Real i, Vector3 p, Vector3 n, Real n_length, const LightTerms& l, Real ka) {
+  Real cos_a = CosineOf(n, n_length, VecSub(l.position, p));
+  if (cos_a < 0.001) cos_a = 0.0;
+  return i + l.il_kd * (ka + (1 - ka) * cos_a);
+}
+
+// One light's share of the RGB model (nn = n . n). The diffuse term is
+// tinted by the facet, the specular one by the light; Reflexion takes no
+// part.
+inline void AddLightRGB(Vector3& rgb, Vector3 p, Vector3 n, Real nn, Real n_length, const LightTerms& l, Real ka,
+                        int glanz) {
+  const Vector3 d = VecSub(l.position, p);
+  Real cos_a = CosineOf(n, n_length, d);
+  if (cos_a < 0.0001) cos_a = 0.0;
+  const Real shade = ka + (1 - ka) * cos_a;
+  Real spec = 0.0;
+  if (cos_a > 0) {
+    // The half vector of this model points along the light minus 2 P;
+    // s = 2 cos^2 - 1 of its angle with the normal.
+    const Vector3 h = VecSub(d, p);
+    const Real hh = Dot(h, h), hn = Dot(h, n);
+    const Real s = hh != 0.0 ? 2 * (hn * hn / (hh * nn)) - 1 : -1.0;
+    if (s >= 0.0001) spec = l.ks_il * Power(s, glanz);
   }
+  rgb.x = rgb.x + l.il_f.x * shade + spec * l.lc.x;
+  rgb.y = rgb.y + l.il_f.y * shade + spec * l.lc.y;
+  rgb.z = rgb.z + l.il_f.z * shade + spec * l.lc.z;
+}
+
+inline Vector3 ClampedRGB(Vector3 rgb) {
   if (rgb.x > 1.0) rgb.x = 1.0;
   if (rgb.y > 1.0) rgb.y = 1.0;
   if (rgb.z > 1.0) rgb.z = 1.0;
   return rgb;
 }
+
+inline Vector3 FacetRGB(int fcolor) { return RGBOfColor[static_cast<std::size_t>(StandardColorOf(fcolor))]; }
+
+// The ramp model: 0..1 at p with normal n.
+inline Real IntensityAt(Vector3 p, Vector3 n, const LightList& lights, const Material& material) {
+  const Real n_length = std::sqrt(Dot(n, n));
+  Real i = 0.0;
+  for (const LightSource* light : lights)
+    i = AddLightIntensity(i, p, n, n_length, TermsOf(*light, material, {}), material.Umgebungslicht);
+  return i > 1.0 ? 1.0 : i;
+}
+
+// The RGB model: red, green, blue 0..1 (x, y, z) at p with normal n for a
+// facet of the given colour.
+inline Vector3 RGBIntensityAt(Vector3 p, Vector3 n, int fcolor, const LightList& lights,
+                              const Material& material) {
+  const Vector3 f = FacetRGB(fcolor);
+  const Real nn = Dot(n, n), n_length = std::sqrt(nn);
+  Vector3 rgb;
+  for (const LightSource* light : lights)
+    AddLightRGB(rgb, p, n, nn, n_length, TermsOf(*light, material, f), material.Umgebungslicht, material.Glanz);
+  return ClampedRGB(rgb);
+}
+
+// The lights of one fill with their terms worked out once: the models
+// evaluated per pixel without going through the light list. More lights
+// than it keeps are read from the list as IntensityAt reads them.
+class FillLights {
+ public:
+  FillLights(const LightList& lights, const Material& material, int fcolor)
+      : list_(lights), material_(material), fcolor_(fcolor), ka_(material.Umgebungslicht), glanz_(material.Glanz) {
+    count_ = lights.Count();
+    if (count_ > kKept) return;
+    const Vector3 f = FacetRGB(fcolor);
+    int k = 0;
+    for (const LightSource* light : lights) terms_[static_cast<std::size_t>(k++)] = TermsOf(*light, material, f);
+  }
+  Real Intensity(Vector3 p, Vector3 n) const {
+    if (count_ > kKept) return IntensityAt(p, n, list_, material_);
+    const Real n_length = std::sqrt(Dot(n, n));
+    Real i = 0.0;
+    for (int k = 0; k < count_; ++k) i = AddLightIntensity(i, p, n, n_length, terms_[static_cast<std::size_t>(k)], ka_);
+    return i > 1.0 ? 1.0 : i;
+  }
+  Vector3 RGB(Vector3 p, Vector3 n) const {
+    if (count_ > kKept) return RGBIntensityAt(p, n, fcolor_, list_, material_);
+    const Real nn = Dot(n, n), n_length = std::sqrt(nn);
+    Vector3 rgb;
+    for (int k = 0; k < count_; ++k) AddLightRGB(rgb, p, n, nn, n_length, terms_[static_cast<std::size_t>(k)], ka_, glanz_);
+    return ClampedRGB(rgb);
+  }
+
+ private:
+  static constexpr int kKept = 8;
+  const LightList& list_;
+  const Material& material_;
+  int fcolor_;
+  Real ka_;
+  int glanz_;
+  int count_ = 0;
+  std::array<LightTerms, kKept> terms_;
+};
 
 // The entry of CurrentPalette nearest to a colour of 0..63 levels: the
 // smallest ColorDistance below 100, the lower index on ties, 0 when none is

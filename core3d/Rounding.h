@@ -27,6 +27,12 @@ constexpr std::int32_t Saturate(double r) {
 inline std::int32_t RoundHalfAway(double x) { return Saturate(std::round(x)); }
 
 inline std::int32_t RoundHalfEven(double x) {
+  if (x >= -2147483648.0 && x <= 2147483647.0) {
+    // Under the default rounding mode the sum with 1.5 * 2^52 keeps no
+    // fraction: it is rounded to the nearest integer, halves to even.
+    constexpr double kShift = 6755399441055744.0;
+    return static_cast<std::int32_t>((x + kShift) - kShift);
+  }
   const double lower = std::floor(x);
   const double rest = x - lower;
   if (rest > 0.5) return Saturate(lower + 1);

@@ -6,6 +6,7 @@
 // off. Nothing here allocates.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "core3d/GraphicsStart.h"
 #include "core3d/ShadedFacet.h"
@@ -120,9 +121,9 @@ void ScanRows(const ScanOutline<Value>& o, PixelClip clip, Paint&& paint) {
 
 // Fills columns x_first..x_last of row y with colour_of(x, v), v stepping
 // along; the colours go to the library a chunk at a time.
+constexpr int kChunk = 512;
 template <class Value, class ColourOf>
-void PaintRow(int y, int x_first, int x_last, Value v, Value step, ColourOf&& colour_of) {
-  constexpr int kChunk = 256;
+void PaintRow(bgi::PixelRows& rows, int y, int x_first, int x_last, Value v, Value step, ColourOf&& colour_of) {
   std::uint8_t colours[kChunk];
   for (int x = x_first; x <= x_last;) {
     const int count = std::min(kChunk, x_last - x + 1);
@@ -130,7 +131,25 @@ void PaintRow(int y, int x_first, int x_last, Value v, Value step, ColourOf&& co
       colours[i] = static_cast<std::uint8_t>(colour_of(x + i, v));
       Advance(v, step);
     }
-    bgi::PutPixels(x, y, count, colours);
+    rows.Put(x, y, count, colours);
+    x += count;
+  }
+}
+
+// A Gouraud row: PaintRow with the ramp's colours, in a loop of its own
+// that keeps the intensity in a register.
+[[gnu::noinline]] void PaintRampRow(bgi::PixelRows& rows, const RampShades& ramp, int y, int x_first, int x_last,
+                                    Real v, Real step) {
+  // A copy of its own, which the stores of the colour bytes cannot alias.
+  const RampShades shades = ramp;
+  std::uint8_t colours[kChunk];
+  for (int x = x_first; x <= x_last;) {
+    const int count = std::min(kChunk, x_last - x + 1);
+    for (int i = 0; i < count; ++i) {
+      colours[i] = static_cast<std::uint8_t>(shades.Color(v));
+      v = v + step;
+    }
+    rows.Put(x, y, count, colours);
     x += count;
   }
 }
@@ -187,8 +206,9 @@ void ShadedFacet::Gouraud(const NormalList& normals) {
   const ScanOutline<Real> o = Gather<Real>(*this, normals, [](const VertexNormal& vn) { return vn.GetIntensity(); });
   if (o.n == 0) return;
   const RampShades shades(FColor, bgi::GetMaxColor(), RampStride);
+  bgi::PixelRows rows;
   ScanRows(o, CurrentClip(), [&](int y, int x_first, int x_last, Real i, Real step) {
-    PaintRow(y, x_first, x_last, i, step, [&](int, Real v) { return shades.Color(v); });
+    PaintRampRow(rows, shades, y, x_first, x_last, i, step);
   });
 }
 
@@ -230,29 +250,43 @@ void ShadedFacet::Phong(const NormalList& normals, Real d, bool rgb) {
   }
   const PixelClip clip = CurrentClip();
   const PixelToWorld to_world;
-  // The pixel's point: where the ray from A through the pixel meets the plane.
-  Vector3 dir{0, 0, d};
-  const auto point_at = [&](int x) {
-    dir.x = to_world.X(x - cx);
-    IntersectRayPlane(a, dir, plane_n, plane_d, p);
+  const FillLights lit(lights, material, FColor);
+  // IntersectRayPlane for the ray from A through each pixel, with what
+  // stays the same along a row or across the facet worked out once: the
+  // ray's direction is (X(x - cx), Y(y - cy), d).
+  const Real numerator = plane_d - Dot(a, plane_n);
+  const Real z_term = d * plane_n.z;
+  Real dir_y = 0, y_term = 0;
+  const auto row = [&](int y) {
+    dir_y = to_world.Y(y - cy);
+    y_term = dir_y * plane_n.y;
   };
-  const auto row = [&](int y) { dir.y = to_world.Y(y - cy); };
+  const auto point_at = [&](int x) {
+    const Real dir_x = to_world.X(x - cx);
+    const Real den = 0.0 + dir_x * plane_n.x + y_term + z_term;
+    if (den < 0.0001 && den > -0.0001) return;
+    const Real t = numerator / den;
+    p = {a.x + t * dir_x, a.y + t * dir_y, a.z + t * d};
+  };
   if (TrueColorActive) {
     ScanRows(o, clip, [&](int y, int x_first, int x_last, Vector3 n, Vector3 step) {
       row(y);
       for (int x = x_first; x <= x_last; ++x, Advance(n, step)) {
         point_at(x);
-        const Vector3 c = RGBIntensityAt(p, n, FColor, lights, material);
+        const Vector3 c = lit.RGB(p, n);
         PutPixelRGB(x, y, ByteOf(c.x), ByteOf(c.y), ByteOf(c.z));
       }
     });
-  } else if (!rgb || ColorModel() == PixelModel::Ramp) {
+    return;
+  }
+  bgi::PixelRows rows;
+  if (!rgb || ColorModel() == PixelModel::Ramp) {
     const RampShades shades(FColor, bgi::GetMaxColor(), RampStride);
     ScanRows(o, clip, [&](int y, int x_first, int x_last, Vector3 n, Vector3 step) {
       row(y);
-      PaintRow(y, x_first, x_last, n, step, [&](int x, Vector3 v) {
+      PaintRow(rows, y, x_first, x_last, n, step, [&](int x, Vector3 v) {
         point_at(x);
-        return shades.Color(IntensityAt(p, v, lights, material));
+        return shades.Color(lit.Intensity(p, v));
       });
     });
   } else {
@@ -260,10 +294,9 @@ void ShadedFacet::Phong(const NormalList& normals, Real d, bool rgb) {
     nearest.Sync();
     ScanRows(o, clip, [&](int y, int x_first, int x_last, Vector3 n, Vector3 step) {
       row(y);
-      PaintRow(y, x_first, x_last, n, step, [&](int x, Vector3 v) {
+      PaintRow(rows, y, x_first, x_last, n, step, [&](int x, Vector3 v) {
         point_at(x);
-        const Vector3 c = RGBIntensityAt(p, v, FColor, lights, material);
-        return nearest.NearestTo(c);
+        return nearest.NearestTo(lit.RGB(p, v));
       });
     });
   }

@@ -2,6 +2,9 @@
 // emptying it, its two modes and the polygon operations.
 #include "core3d/Scene.h"
 
+#include <new>
+#include <typeinfo>
+
 #include "core3d/GraphicsStart.h"
 #include "graphics2d/GraphList.h"
 #include "graphics2d/StatusLine.h"
@@ -28,6 +31,7 @@ Scene::~Scene() {
   g2d::GraphList().DeleteAll();
   FreeSplitOriginals();
   Facets.FreeAll();
+  for (ShadedFacetRGB* f : spare_facets_) delete f;
   ForgetPoints();
 }
 
@@ -104,7 +108,7 @@ void Scene::AppendBody(PlainBody& b) {
     bool own_points = m > 0;
     for (int k = 0; k < m; ++k) own_points = own_points && v[k] >= 1 && v[k] <= own;
     if (!own_points) continue;
-    auto* c = new ShadedFacetRGB(&ProjectedPoints, &Points, &LightProjection, &Lights, Material);
+    ShadedFacetRGB* c = NewFacetCopy();
     c->Init(v[0], v[1], v[2], v[3], v[4], n, pn, colour);
     c->SetFill(s->FillColor, s->FillPattern);
     c->SetLine(s->LineColor, s->LineStyle, s->LineThickness);
@@ -114,9 +118,25 @@ void Scene::AppendBody(PlainBody& b) {
   }
 }
 
+ShadedFacetRGB* Scene::NewFacetCopy() {
+  if (spare_facets_.empty()) return new ShadedFacetRGB(&ProjectedPoints, &Points, &LightProjection, &Lights, Material);
+  ShadedFacetRGB* f = spare_facets_.back();
+  spare_facets_.pop_back();
+  f->~ShadedFacetRGB();
+  return new (f) ShadedFacetRGB(&ProjectedPoints, &Points, &LightProjection, &Lights, Material);
+}
+
 void Scene::CollectAll() {
   FreeSplitOriginals();
-  Facets.FreeAll();
+  // The copies are made again from the bodies; their storage is used again
+  // rather than freed and allocated for every facet of every redraw.
+  for (Facet* f : Facets) {
+    if (typeid(*f) == typeid(ShadedFacetRGB))
+      spare_facets_.push_back(static_cast<ShadedFacetRGB*>(f));
+    else
+      delete f;
+  }
+  Facets.DeleteAll();
   ProjectedPoints.FreeAll();
   ForgetPoints();
   OwnPointCount = 0;

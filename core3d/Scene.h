@@ -113,7 +113,12 @@ class Scene : private detail::GraphListEmptied, public Body {
   void RestoreSplitFacets();
   void FreeSplitOriginals();
 
+  // A copy for AppendBody: a spare one made afresh in its own storage, or
+  // a new one.
+  ShadedFacetRGB* NewFacetCopy();
+
   std::vector<Point3D*> made_points_;    // added with AddPoint, owned
+  std::vector<ShadedFacetRGB*> spare_facets_;  // copies CollectAll gave up, owned
   std::vector<Facet*> split_originals_;  // facets replaced by halves, owned
   int split_base_ = -1;                  // see IsHalf; -1 while there are no halves
   int split_count_ = 1;                  // splits of the running PriorList

@@ -333,6 +333,30 @@ void PutPixels(int x, int y, int count, const std::uint8_t* colours) {
   if ((before >> 8) != (s.pixel_calls >> 8)) display::Tick();
 }
 
+PixelRows::PixelRows() {
+  detail::Target t;
+  if (!detail::Begin(t)) return;
+  page_ = t.page;
+  pitch_ = t.pitch;
+  ox_ = t.ox;
+  oy_ = t.oy;
+  x1_ = t.clip.x1;
+  y1_ = t.clip.y1;
+  x2_ = t.clip.x2;
+  y2_ = t.clip.y2;
+  mask_ = t.mask;
+  calls_ = &S().pixel_calls;
+}
+
+PixelRows::~PixelRows() {
+  if (drawn_) video::Card().NoteChange();
+}
+
+void PixelRows::Progress() {
+  video::Card().NoteChange();
+  display::Tick();
+}
+
 int GetPixel(int x, int y) {
   detail::Target t;
   if (!detail::Begin(t)) return 0;

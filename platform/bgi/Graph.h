@@ -110,6 +110,42 @@ void PutPixel(int x, int y, int color);
 void PutPixels(int x, int y, int count, const std::uint8_t* colours);
 int GetPixel(int x, int y);
 
+// PutPixels for the rows of one fill, with the page, the viewport and the
+// clip looked up once, when it is made. Nothing else may draw, switch
+// pages or change the viewport while it is in use.
+class PixelRows {
+ public:
+  PixelRows();
+  ~PixelRows();
+  PixelRows(const PixelRows&) = delete;
+  PixelRows& operator=(const PixelRows&) = delete;
+
+  // The same as PutPixels(x, y, count, colours).
+  void Put(int x, int y, int count, const std::uint8_t* colours) {
+    if (count <= 0 || page_ == nullptr) return;
+    const std::int64_t ay = oy_ + y;
+    if (ay >= y1_ && ay <= y2_) {
+      const std::int64_t ax = ox_ + x, last = ax + count - 1;
+      const std::int64_t from = ax > x1_ ? ax : x1_, to = last < x2_ ? last : x2_;
+      std::uint8_t* row = page_ + ay * pitch_;
+      for (std::int64_t px = from; px <= to; ++px) row[px] = colours[px - ax] & mask_;
+    }
+    drawn_ = true;
+    const unsigned before = *calls_;
+    *calls_ += static_cast<unsigned>(count);
+    if ((before >> 8) != (*calls_ >> 8)) Progress();
+  }
+
+ private:
+  void Progress();  // the changes noted, the display ticked
+
+  std::uint8_t* page_ = nullptr;
+  std::int64_t pitch_ = 0, ox_ = 0, oy_ = 0, x1_ = 0, y1_ = 0, x2_ = -1, y2_ = -1;
+  std::uint8_t mask_ = 0;
+  unsigned* calls_ = nullptr;
+  bool drawn_ = false;
+};
+
 void SetLineStyle(int style, std::uint16_t pattern, int thickness);
 void GetLineSettings(LineSettingsType& settings);
 void SetFillStyle(int pattern, int color);

@@ -59,6 +59,11 @@ TEST(RampColorTest, ShadesWalkTheRampsOfTheFacetColour) {
   };
   for (const auto& c : cases) EXPECT_EQ(RampColor(c.fcolor, c.i, 255, 16), c.colour) << c.fcolor << " " << c.i;
   EXPECT_EQ(RampColor(2, std::numeric_limits<Real>::quiet_NaN(), 255, 16), 175);
+  EXPECT_EQ(RampColor(2, std::numeric_limits<Real>::infinity(), 255, 16), 175);
+  EXPECT_EQ(RampColor(2, -std::numeric_limits<Real>::infinity(), 255, 16), 32);
+  EXPECT_EQ(RampColor(7, std::numeric_limits<Real>::infinity(), 255, 16), 255);
+  EXPECT_EQ(RampColor(7, -std::numeric_limits<Real>::infinity(), 255, 16), 128);
+  EXPECT_EQ(RampColor(2, -std::numeric_limits<Real>::infinity(), 15, 0), 7);
   // Sixteen colours: the shades 7 to 14 whatever the facet colour.
   for (int fcolor : {0, 2, 7, 12, 35}) {
     EXPECT_EQ(RampColor(fcolor, 0.3, 15, 0), 9);
