@@ -49,7 +49,8 @@ struct BigTorus {
     scene.reset();
     g2d::GraphList().DeleteAll();
   }
-  void Redraw() {
+  // Out of line, so that a profile can count it.
+  [[gnu::noinline]] void Redraw() {
     bgi::ClearDevice();
     scene->CollectAll();
     scene->Project(-45, 45, 3000);

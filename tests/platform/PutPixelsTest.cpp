@@ -79,13 +79,13 @@ TEST(PutPixelsTest, RowsDrawWhatPutPixelDrawsPixelByPixel) {
 }
 
 TEST(PutPixelsTest, RowsNoteTheChangeOnceDrawnAndNothingWithoutAGraphicsMode) {
+  static constexpr std::uint8_t kColours[3] = {1, 2, 3};
   {
     testsupport::Screen screen;
     const auto before = screen.Card().ChangeCount();
     {
       bgi::PixelRows rows;
-      const std::uint8_t colours[3] = {1, 2, 3};
-      rows.Put(5, 5, 3, colours);
+      rows.Put(5, 5, 3, kColours);
     }
     EXPECT_GT(screen.Card().ChangeCount(), before);
     const auto drawn = screen.Card().ChangeCount();
@@ -94,8 +94,7 @@ TEST(PutPixelsTest, RowsNoteTheChangeOnceDrawnAndNothingWithoutAGraphicsMode) {
   }
   // After CloseGraph: no page to draw on.
   bgi::PixelRows rows;
-  const std::uint8_t colours[3] = {1, 2, 3};
-  rows.Put(5, 5, 3, colours);
+  rows.Put(5, 5, 3, kColours);
 }
 
 }  // namespace
