@@ -212,5 +212,34 @@ TEST_F(SurfacePictureTest, AFailedFileStepIsARunTimeErrorAndKeepsTheOlderPicture
   }
 }
 
+// A read-only picture is not replaced: the run-time error of the refused
+// step, the older picture whole and still read-only, the new one complete
+// under its temporary name. A ".puf" with other names is not written into.
+TEST_F(SurfacePictureTest, AReadOnlyPictureStaysAndLinkedFilesKeepTheirBytes) {
+  namespace fs = std::filesystem;
+  ShowOnScreen(synthetic::Picture(29));
+  SavePictureKeep("f2phong");
+  const Bytes older = ReadBytes("F2PHONG.O3D");
+  const Bytes linked(100, 0x55);
+  WriteFile("OTHER.DAT", linked.data(), linked.size());
+  fs::remove("F2PHONG.PUF");
+  fs::create_hard_link("OTHER.DAT", "F2PHONG.PUF");
+  fs::permissions("F2PHONG.O3D", fs::perms::owner_read);
+  const Bytes newer = synthetic::Picture(30);
+  ShowOnScreen(newer);
+  EXPECT_EXIT(
+      {
+        SavePictureKeep("f2phong");
+        std::_Exit(0);
+      },
+      ::testing::ExitedWithCode(dos::kAccessDenied), "Runtime error 5");
+  EXPECT_EQ(DirectoryEntries(), (Names{"F2PHONG.O3$", "F2PHONG.O3D", "F2PHONG.PUF", "OTHER.DAT"}));
+  EXPECT_TRUE(ReadBytes("F2PHONG.O3D") == older);
+  EXPECT_EQ(fs::status("F2PHONG.O3D").permissions(), fs::perms::owner_read);
+  EXPECT_TRUE(Expanded(ReadBytes("F2PHONG.O3$")) == newer);
+  EXPECT_TRUE(ReadBytes("F2PHONG.PUF") == newer);
+  EXPECT_TRUE(ReadBytes("OTHER.DAT") == linked);
+}
+
 }  // namespace
 }  // namespace demos
