@@ -251,10 +251,12 @@ TEST(TrueColorWindow, ShowsTheFinishedPictureAndEndsOnEnterTypedInTheWindow) {
   ASSERT_TRUE(shown) << "the window never showed the finished picture; see window-truecolor-actual.png";
   std::this_thread::sleep_for(500ms);
   ASSERT_FALSE(run.done) << run.result.err;
+  // The line typed, with a character taken back, is echoed as a console line.
   screen.MoveTo(screen.Find("truecolordemo", 1s), 320, 240);
-  screen.Type(XK_Return);
+  for (unsigned long key : {XK_o, XK_k, XK_x, XK_BackSpace, XK_Return}) screen.Type(key);
   EXPECT_TRUE(run.EndsWithin(30s)) << "Enter in the window did not end it";
   EXPECT_EQ(run.result.exit_code, 0) << run.result.err;
+  EXPECT_EQ(run.result.out, "ok\n");
 }
 
 TEST(TrueColorWindow, ItsCloseButtonEndsIt) {
