@@ -48,8 +48,8 @@ bool ClipSide(const Facet& f, Vector3 p, Vector3 q, int& count, ClipPolygon& pts
 
 }  // namespace
 
-Scene::ConflictBox Scene::BoxOf(const Facet& f) {
-  ConflictBox box;
+ConflictIndex::Box Scene::BoxOf(const Facet& f) {
+  ConflictIndex::Box box;
   f.ProjectedExtent(box.min, box.max);
   box.pn = f.pn;
   // A facet that cannot be drawn takes part in no conflict.
@@ -58,26 +58,14 @@ Scene::ConflictBox Scene::BoxOf(const Facet& f) {
 }
 
 void Scene::StartBoxes() {
-  boxes_.clear();
-  boxes_.reserve(static_cast<std::size_t>(Facets.Count()));
+  conflicts_.Start(static_cast<std::size_t>(Facets.Count()));
   UndrawableNotice notice;
   for (const Facet* f : Facets) {
     notice.Passes(*f);
-    boxes_.push_back(BoxOf(*f));
+    conflicts_.Add(BoxOf(*f));
   }
-  RefreshNearest(static_cast<int>(boxes_.size()) - 1);
+  conflicts_.Finish();
   scanning_ = true;
-}
-
-void Scene::RefreshNearest(int from) {
-  nearest_from_.resize(boxes_.size() + 1);
-  nearest_from_[boxes_.size()] = std::numeric_limits<Real>::infinity();
-  for (int p = std::min(from, static_cast<int>(boxes_.size()) - 1); p >= 0; --p) {
-    const ConflictBox& b = boxes_[static_cast<std::size_t>(p)];
-    const Real later = nearest_from_[static_cast<std::size_t>(p) + 1];
-    // Invisible facets, and a z that is no number, never conflict.
-    nearest_from_[static_cast<std::size_t>(p)] = b.visible && b.min.z < later ? b.min.z : later;
-  }
 }
 
 bool Scene::InConflict(int i, int j) const {
@@ -90,18 +78,6 @@ bool Scene::InConflict(int i, int j) const {
   int count = 0;
   ClipPolygon pts;
   return Overlaps(fi, fj, View::Screen, count, pts) || Overlaps(fj, fi, View::Screen, count, pts);
-}
-
-int Scene::NextCandidate(int i, int j, int last) const {
-  const ConflictBox a = boxes_[static_cast<std::size_t>(i)];
-  for (; j <= last; ++j) {
-    // No facet from j on reaches behind the facet at i: the depth test
-    // fails for all of them.
-    if (!(a.max.z >= nearest_from_[static_cast<std::size_t>(j)] + kTolerance)) return last + 1;
-    const ConflictBox& b = boxes_[static_cast<std::size_t>(j)];
-    if (b.visible && b.pn != a.pn && BoxesMeet(a, b)) return j;
-  }
-  return j;
 }
 
 void Scene::PriorList() {
@@ -126,7 +102,7 @@ void Scene::ResolveConflicts(int a, int last) {
   scans_.clear();
   // Positions from i on whose facet is invisible are passed over.
   const auto start_row = [this](Scan& s) {
-    while (s.i <= s.last - 1 && !boxes_[static_cast<std::size_t>(s.i)].visible) ++s.i;
+    while (s.i <= s.last - 1 && !conflicts_.At(s.i).visible) ++s.i;
     s.j = s.i + 1;
   };
   const auto start_scan = [&](int from, int to) {
@@ -143,7 +119,7 @@ void Scene::ResolveConflicts(int a, int last) {
       continue;
     }
     // Pairs that cannot conflict change nothing: they are passed over.
-    const int j = NextCandidate(s.i, s.j, s.last);
+    const int j = conflicts_.NextMeeting(s.i, s.j, s.last);
     if (j > s.last) {
       ++s.i;
       start_row(s);
@@ -157,7 +133,7 @@ void Scene::ResolveConflicts(int a, int last) {
       s.j = j;  // the same position again, with the exchanged facets
       continue;
     }
-    SplitFacet(Facets.At(s.i), Facets.At(j));
+    SplitAt(s.i, j);
     ++split_count_;
     s.j = j + 1;
     if (split_count_ <= rek_depth) start_scan(s.i, Facets.Count() - 1);
@@ -174,16 +150,17 @@ bool Scene::SwapOnce(int i, int j) {
   }
   f->SwapMark = true;
   SwapFacets(i, j);
-  if (scanning_) {
-    std::swap(boxes_[static_cast<std::size_t>(i)], boxes_[static_cast<std::size_t>(j)]);
-    RefreshNearest(std::max(i, j));
-  }
+  if (scanning_) conflicts_.Swap(i, j);
   return true;
 }
 
-bool Scene::SplitFacet(Facet* f, Facet* g) {
-  const int at_f = Facets.IndexOf(f), at_g = Facets.IndexOf(g);
+bool Scene::SplitFacet(Facet* f, Facet* g) { return SplitAt(Facets.IndexOf(f), Facets.IndexOf(g)); }
+
+bool Scene::SplitAt(int at_f, int at_g) {
   if (at_f < 0 || at_g < 0 || at_f == at_g) return false;
+  Facet* f = Facets.At(at_f);
+  Facet* g = Facets.At(at_g);
+  if (f == nullptr || g == nullptr) return false;
   if (!f->Drawable() || !g->Drawable()) return false;
   // Halves index projected points after every world point; a projection
   // older than the world points has none to spare.
@@ -227,9 +204,8 @@ bool Scene::SplitFacet(Facet* f, Facet* g) {
   Facets.AtPut(at_f, h2);
   Facets.AtInsert(at_g + 1, h1);
   if (scanning_) {
-    boxes_[static_cast<std::size_t>(at_f)] = BoxOf(*h2);
-    boxes_.insert(boxes_.begin() + at_g + 1, BoxOf(*h1));
-    RefreshNearest(static_cast<int>(boxes_.size()) - 1);
+    conflicts_.Replace(at_f, BoxOf(*h2));
+    conflicts_.Insert(at_g + 1, BoxOf(*h1));
   }
   if (IsHalf(*f)) {
     delete f;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core3d/Body.h"
+#include "core3d/ConflictIndex.h"
 
 namespace core3d {
 
@@ -80,29 +81,13 @@ class Scene : private detail::GraphListEmptied, public Body {
   std::uint8_t CutMode = 1;
 
  private:
-  // What the conflict test reads of the facet at one position.
-  struct ConflictBox {
-    Vector3 min, max;
-    int pn = 0;
-    bool visible = false;
-  };
-  static ConflictBox BoxOf(const Facet& f);
-  // The first tests of a conflict, on the boxes: a reaches nearer than the
-  // farthest point of b, and their screen rectangles overlap.
-  static bool BoxesMeet(const ConflictBox& a, const ConflictBox& b) {
-    constexpr Real kTolerance = 0.001;
-    return a.max.z >= b.min.z + kTolerance && a.min.x <= b.max.x - kTolerance && a.max.x >= b.min.x + kTolerance &&
-           a.max.y >= b.min.y + kTolerance && a.min.y <= b.max.y - kTolerance;
-  }
+  static ConflictIndex::Box BoxOf(const Facet& f);
   // The remaining tests (planes, outlines) of the boxes that meet at i, j.
   bool InConflict(int i, int j) const;
-  // The first position from j to last whose facet may conflict with the
-  // facet at i, or last + 1.
-  int NextCandidate(int i, int j, int last) const;
-  // The boxes of every position, and below them the smallest near z of
-  // the visible facets from each position on.
+  // The boxes of every position, followed by every swap and split.
   void StartBoxes();
-  void RefreshNearest(int from);
+  // SplitFacet of the facets at f and g.
+  bool SplitAt(int at_f, int at_g);
 
   void AppendBody(PlainBody& b);
   // Frees the shadow points and forgets the bodies' points.
@@ -123,15 +108,14 @@ class Scene : private detail::GraphListEmptied, public Body {
   int split_base_ = -1;                  // see IsHalf; -1 while there are no halves
   int split_count_ = 1;                  // splits of the running PriorList
   bool no_room_shown_ = false;
-  bool scanning_ = false;                // boxes_ follows Facets
-  std::vector<ConflictBox> boxes_;
+  bool scanning_ = false;
+  ConflictIndex conflicts_;              // follows Facets while scanning_
   // The conflict scans under way, the innermost last: row i against
   // positions from j to last.
   struct Scan {
     int i, j, last;
   };
   std::vector<Scan> scans_;
-  std::vector<Real> nearest_from_;       // size boxes_ + 1
 };
 
 }  // namespace core3d

@@ -1,0 +1,210 @@
+#include "core3d/ConflictIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace core3d {
+
+namespace {
+
+// A cell is as wide as this many boxes are on average; a side of the grid
+// has at most kMaxCells cells.
+constexpr Real kCellsPerBox = 1.0;
+constexpr int kMaxCells = 256;
+
+}  // namespace
+
+void ConflictIndex::Start(std::size_t count) {
+  boxes_.clear();
+  position_.clear();
+  id_at_.clear();
+  known_.clear();
+  known_first_.clear();
+  known_count_.clear();
+  known_later_.clear();
+  boxes_.reserve(count);
+  position_.reserve(count);
+  id_at_.reserve(count);
+  meeting_valid_ = false;
+}
+
+int ConflictIndex::NewId(const Box& box) {
+  boxes_.push_back(box);
+  position_.push_back(-1);
+  stamp_.push_back(0);
+  known_first_.push_back(-1);
+  known_count_.push_back(0);
+  known_later_.push_back(0);
+  return static_cast<int>(boxes_.size()) - 1;
+}
+
+void ConflictIndex::Add(const Box& box) {
+  const int id = NewId(box);
+  position_[static_cast<std::size_t>(id)] = static_cast<int>(id_at_.size());
+  id_at_.push_back(id);
+}
+
+void ConflictIndex::Finish() {
+  stamp_.assign(boxes_.size(), 0);
+  search_ = 0;
+  Real min_x = 0, max_x = 0, min_y = 0, max_y = 0, widths = 0, heights = 0;
+  int visible = 0;
+  for (const Box& b : boxes_) {
+    if (!b.visible) continue;
+    if (visible == 0) {
+      min_x = b.min.x, max_x = b.max.x, min_y = b.min.y, max_y = b.max.y;
+    } else {
+      min_x = std::min(min_x, b.min.x), max_x = std::max(max_x, b.max.x);
+      min_y = std::min(min_y, b.min.y), max_y = std::max(max_y, b.max.y);
+    }
+    widths += b.max.x - b.min.x;
+    heights += b.max.y - b.min.y;
+    ++visible;
+  }
+  // Cells about as large as a box is on average.
+  const auto cells = [&](Real range, Real sum) {
+    const Real size = visible > 0 ? sum / visible : 0.0;
+    return size > 0 ? std::clamp(static_cast<int>(range / (kCellsPerBox * size)), 1, kMaxCells) : 1;
+  };
+  columns_ = cells(max_x - min_x, widths);
+  rows_ = cells(max_y - min_y, heights);
+  x0_ = min_x;
+  y0_ = min_y;
+  per_x_ = max_x > min_x ? columns_ / (max_x - min_x) : 0.0;
+  per_y_ = max_y > min_y ? rows_ / (max_y - min_y) : 0.0;
+  // The runs of the cells: counted, then filled.
+  const std::size_t cell_count = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+  first_.assign(cell_count + 1, 0);
+  for (const Box& b : boxes_) {
+    if (!b.visible) continue;
+    int x1, x2, y1, y2;
+    Cells(b, x1, x2, y1, y2);
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) ++first_[CellAt(x, y) + 1];
+  }
+  for (std::size_t c = 0; c < cell_count; ++c) first_[c + 1] += first_[c];
+  entries_.resize(static_cast<std::size_t>(first_[cell_count]));
+  head_.assign(cell_count, 0);  // the fill point of each run, for now
+  for (std::size_t id = 0; id < boxes_.size(); ++id) {
+    const Box& b = boxes_[id];
+    if (!b.visible) continue;
+    int x1, x2, y1, y2;
+    Cells(b, x1, x2, y1, y2);
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) {
+        const std::size_t c = CellAt(x, y);
+        entries_[static_cast<std::size_t>(first_[c] + head_[c]++)] = {b, static_cast<int>(id)};
+      }
+  }
+  head_.assign(cell_count, -1);
+  next_.clear();
+  later_.clear();
+}
+
+int ConflictIndex::CellX(Real x) const {
+  const Real c = std::floor((x - x0_) * per_x_);
+  // Written so that a value that is no number lands in a cell too.
+  return c >= 0 ? (c < columns_ ? static_cast<int>(c) : columns_ - 1) : 0;
+}
+
+int ConflictIndex::CellY(Real y) const {
+  const Real c = std::floor((y - y0_) * per_y_);
+  return c >= 0 ? (c < rows_ ? static_cast<int>(c) : rows_ - 1) : 0;
+}
+
+void ConflictIndex::Enter(int id) {
+  const Box& b = boxes_[static_cast<std::size_t>(id)];
+  if (!b.visible) return;
+  int x1, x2, y1, y2;
+  Cells(b, x1, x2, y1, y2);
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) {
+      int& head = head_[CellAt(x, y)];
+      next_.push_back(head);
+      later_.push_back({b, id});
+      head = static_cast<int>(later_.size()) - 1;
+    }
+}
+
+void ConflictIndex::Swap(int i, int j) {
+  std::swap(id_at_[static_cast<std::size_t>(i)], id_at_[static_cast<std::size_t>(j)]);
+  position_[static_cast<std::size_t>(id_at_[static_cast<std::size_t>(i)])] = i;
+  position_[static_cast<std::size_t>(id_at_[static_cast<std::size_t>(j)])] = j;
+  meeting_valid_ = false;
+}
+
+void ConflictIndex::Replace(int p, const Box& box) {
+  const auto at = static_cast<std::size_t>(p);
+  position_[static_cast<std::size_t>(id_at_[at])] = -1;
+  const int id = NewId(box);
+  position_[static_cast<std::size_t>(id)] = p;
+  id_at_[at] = id;
+  Enter(id);
+  meeting_valid_ = false;
+}
+
+void ConflictIndex::Insert(int p, const Box& box) {
+  const int id = NewId(box);
+  id_at_.insert(id_at_.begin() + p, id);
+  for (std::size_t q = static_cast<std::size_t>(p); q < id_at_.size(); ++q)
+    position_[static_cast<std::size_t>(id_at_[q])] = static_cast<int>(q);
+  Enter(id);
+  meeting_valid_ = false;
+}
+
+void ConflictIndex::Look(const Box& a, const Entry& e) {
+  // The box test first: it reads only the entry.
+  if (e.box.pn == a.pn || !Meet(a, e.box)) return;
+  const auto id = static_cast<std::size_t>(e.id);
+  if (stamp_[id] == search_) return;
+  stamp_[id] = search_;
+  meeting_ids_.push_back(e.id);
+}
+
+void ConflictIndex::FindMeeting(int i) {
+  meeting_.clear();
+  meeting_row_ = i;
+  meeting_valid_ = true;
+  const int id = id_at_[static_cast<std::size_t>(i)];
+  const auto at = static_cast<std::size_t>(id);
+  const Box& a = boxes_[at];
+  if (++search_ == 0) {
+    std::fill(stamp_.begin(), stamp_.end(), 0);
+    search_ = 1;
+  }
+  const bool known = known_first_[at] >= 0;
+  const int since = known ? known_later_[at] : 0;
+  meeting_ids_.clear();
+  int x1, x2, y1, y2;
+  Cells(a, x1, x2, y1, y2);
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) {
+      const std::size_t c = CellAt(x, y);
+      if (!known)
+        for (int e = first_[c]; e < first_[c + 1]; ++e) Look(a, entries_[static_cast<std::size_t>(e)]);
+      // The chain runs from the newest entry back.
+      for (int e = head_[c]; e >= since; e = next_[static_cast<std::size_t>(e)]) Look(a, later_[static_cast<std::size_t>(e)]);
+    }
+  if (!known) {
+    known_first_[at] = static_cast<int>(known_.size());
+    known_count_[at] = static_cast<int>(meeting_ids_.size());
+    known_later_[at] = static_cast<int>(later_.size());
+    known_.insert(known_.end(), meeting_ids_.begin(), meeting_ids_.end());
+  } else {
+    const auto first = known_.begin() + known_first_[at];
+    meeting_ids_.insert(meeting_ids_.end(), first, first + known_count_[at]);
+  }
+  for (int m : meeting_ids_) {
+    const int p = position_[static_cast<std::size_t>(m)];
+    if (p > i) meeting_.push_back(p);
+  }
+  std::sort(meeting_.begin(), meeting_.end());
+}
+
+int ConflictIndex::NextMeeting(int i, int j, int last) {
+  if (!meeting_valid_ || meeting_row_ != i) FindMeeting(i);
+  const auto first = std::lower_bound(meeting_.begin(), meeting_.end(), j);
+  return first != meeting_.end() && *first <= last ? *first : last + 1;
+}
+
+}  // namespace core3d

@@ -1,0 +1,102 @@
+#pragma once
+// What PriorList's conflict scan reads of the facet at each position of the
+// Scene's list, kept beside the list while the scan runs: the extent of the
+// facet's screen image, its body number and whether it takes part. A grid
+// over the screen lists the facets whose rectangle reaches into each cell,
+// so that the scan finds the facets that can meet one of them without
+// walking the list.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core3d/Vector.h"
+
+namespace core3d {
+
+class ConflictIndex {
+ public:
+  struct Box {
+    Vector3 min, max;
+    int pn = 0;
+    bool visible = false;  // invisible boxes never meet
+  };
+  static constexpr Real kTolerance = 0.001;
+
+  // The first tests of a conflict: a reaches nearer than the farthest point
+  // of b, and their screen rectangles overlap by more than the tolerance.
+  static bool Meet(const Box& a, const Box& b) {
+    return a.max.z >= b.min.z + kTolerance && a.min.x <= b.max.x - kTolerance && a.max.x >= b.min.x + kTolerance &&
+           a.max.y >= b.min.y + kTolerance && a.min.y <= b.max.y - kTolerance;
+  }
+
+  // The boxes of the list, position by position.
+  void Start(std::size_t count);
+  void Add(const Box& box);
+  void Finish();
+
+  const Box& At(int p) const { return boxes_[static_cast<std::size_t>(id_at_[static_cast<std::size_t>(p)])]; }
+  // The facets at i and j exchanged / the facet at p replaced / a facet
+  // inserted at p (the later ones move up by one).
+  void Swap(int i, int j);
+  void Replace(int p, const Box& box);
+  void Insert(int p, const Box& box);
+
+  // The first position from j to last whose box is visible, of another body
+  // than the one at i and meets it, or last + 1.
+  int NextMeeting(int i, int j, int last);
+
+ private:
+  // Boxes are numbered in the order they come; a replaced one keeps its
+  // number and its place in the grid, but no position.
+  int NewId(const Box& box);
+  void Enter(int id);
+  // The cells a coordinate range covers; the mapping only grows with the
+  // coordinate, so two rectangles that overlap share a cell.
+  int CellX(Real x) const;
+  int CellY(Real y) const;
+  void FindMeeting(int i);
+
+  std::vector<Box> boxes_;       // by number
+  std::vector<int> position_;    // by number; -1 for a replaced box
+  std::vector<int> id_at_;       // by position
+  std::vector<std::uint32_t> stamp_;  // by number: the search that saw it last
+  std::uint32_t search_ = 0;
+
+  // The grid: columns x rows cells over the rectangle of the visible boxes.
+  // A cell holds the entries of the boxes at the start in one run (from
+  // first_[cell] to first_[cell + 1]) and those entered later in a chain
+  // (from head_[cell] through next_).
+  struct Entry {
+    Box box;
+    int id;
+  };
+  Real x0_ = 0, y0_ = 0, per_x_ = 0, per_y_ = 0;
+  int columns_ = 1, rows_ = 1;
+  std::vector<int> first_;
+  std::vector<Entry> entries_;
+  std::vector<int> head_, next_;
+  std::vector<Entry> later_;
+  void Cells(const Box& b, int& x1, int& x2, int& y1, int& y2) const {
+    x1 = CellX(b.min.x), x2 = CellX(b.max.x), y1 = CellY(b.min.y), y2 = CellY(b.max.y);
+  }
+  std::size_t CellAt(int x, int y) const {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(x);
+  }
+  // Adds e's box to meeting_ids_ when it meets a (once a search).
+  void Look(const Box& a, const Entry& e);
+
+  // The boxes that meet a box do not change, only their positions: each
+  // box's are found once (into known_, from known_first_ on, known_count_
+  // of them), and later only among the boxes entered since (later_ from
+  // known_later_ on).
+  std::vector<int> known_, known_first_, known_count_, known_later_;
+  std::vector<int> meeting_ids_;
+
+  // The meeting positions after the row last searched, ascending, while
+  // nothing has changed since.
+  std::vector<int> meeting_;
+  int meeting_row_ = -1;
+  bool meeting_valid_ = false;
+};
+
+}  // namespace core3d
