@@ -11,11 +11,15 @@ namespace {
 // has at most kMaxCells cells.
 constexpr Real kCellsPerBox = 1.0;
 constexpr int kMaxCells = 256;
+// Entries made after the runs were filled, beyond half the runs' size,
+// before they are filled again.
+constexpr std::size_t kLaterEntries = 1024;
 
 }  // namespace
 
 void ConflictIndex::Start(std::size_t count) {
   boxes_.clear();
+  planes_.clear();
   position_.clear();
   id_at_.clear();
   known_.clear();
@@ -28,8 +32,9 @@ void ConflictIndex::Start(std::size_t count) {
   meeting_valid_ = false;
 }
 
-int ConflictIndex::NewId(const Box& box) {
+int ConflictIndex::NewId(const Box& box, const Plane& plane) {
   boxes_.push_back(box);
+  planes_.push_back(plane);
   position_.push_back(-1);
   stamp_.push_back(0);
   known_first_.push_back(-1);
@@ -38,8 +43,8 @@ int ConflictIndex::NewId(const Box& box) {
   return static_cast<int>(boxes_.size()) - 1;
 }
 
-void ConflictIndex::Add(const Box& box) {
-  const int id = NewId(box);
+void ConflictIndex::Add(const Box& box, const Plane& plane) {
+  const int id = NewId(box, plane);
   position_[static_cast<std::size_t>(id)] = static_cast<int>(id_at_.size());
   id_at_.push_back(id);
 }
@@ -72,13 +77,19 @@ void ConflictIndex::Finish() {
   y0_ = min_y;
   per_x_ = max_x > min_x ? columns_ / (max_x - min_x) : 0.0;
   per_y_ = max_y > min_y ? rows_ / (max_y - min_y) : 0.0;
-  // The runs of the cells: counted, then filled.
+  FillGrid();
+}
+
+void ConflictIndex::FillGrid() {
+  // The runs of the cells: counted, then filled, with every box that has a
+  // position.
+  const auto listed = [this](std::size_t id) { return boxes_[id].visible && position_[id] >= 0; };
   const std::size_t cell_count = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
   first_.assign(cell_count + 1, 0);
-  for (const Box& b : boxes_) {
-    if (!b.visible) continue;
+  for (std::size_t id = 0; id < boxes_.size(); ++id) {
+    if (!listed(id)) continue;
     int x1, x2, y1, y2;
-    Cells(b, x1, x2, y1, y2);
+    Cells(boxes_[id], x1, x2, y1, y2);
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x) ++first_[CellAt(x, y) + 1];
   }
@@ -86,8 +97,8 @@ void ConflictIndex::Finish() {
   entries_.resize(static_cast<std::size_t>(first_[cell_count]));
   head_.assign(cell_count, 0);  // the fill point of each run, for now
   for (std::size_t id = 0; id < boxes_.size(); ++id) {
+    if (!listed(id)) continue;
     const Box& b = boxes_[id];
-    if (!b.visible) continue;
     int x1, x2, y1, y2;
     Cells(b, x1, x2, y1, y2);
     for (int y = y1; y <= y2; ++y)
@@ -99,6 +110,9 @@ void ConflictIndex::Finish() {
   head_.assign(cell_count, -1);
   next_.clear();
   later_.clear();
+  // What each box meets is found again.
+  known_.clear();
+  std::fill(known_first_.begin(), known_first_.end(), -1);
 }
 
 int ConflictIndex::CellX(Real x) const {
@@ -124,6 +138,10 @@ void ConflictIndex::Enter(int id) {
       later_.push_back({b, id});
       head = static_cast<int>(later_.size()) - 1;
     }
+  // Boxes that lost their position still take room in the cells, and the
+  // chains grow with every split: once they are long, the runs are filled
+  // afresh.
+  if (later_.size() > entries_.size() / 2 + kLaterEntries) FillGrid();
 }
 
 void ConflictIndex::Swap(int i, int j) {
@@ -133,18 +151,18 @@ void ConflictIndex::Swap(int i, int j) {
   meeting_valid_ = false;
 }
 
-void ConflictIndex::Replace(int p, const Box& box) {
+void ConflictIndex::Replace(int p, const Box& box, const Plane& plane) {
   const auto at = static_cast<std::size_t>(p);
   position_[static_cast<std::size_t>(id_at_[at])] = -1;
-  const int id = NewId(box);
+  const int id = NewId(box, plane);
   position_[static_cast<std::size_t>(id)] = p;
   id_at_[at] = id;
   Enter(id);
   meeting_valid_ = false;
 }
 
-void ConflictIndex::Insert(int p, const Box& box) {
-  const int id = NewId(box);
+void ConflictIndex::Insert(int p, const Box& box, const Plane& plane) {
+  const int id = NewId(box, plane);
   id_at_.insert(id_at_.begin() + p, id);
   for (std::size_t q = static_cast<std::size_t>(p); q < id_at_.size(); ++q)
     position_[static_cast<std::size_t>(id_at_[q])] = static_cast<int>(q);
@@ -185,15 +203,23 @@ void ConflictIndex::FindMeeting(int i) {
       // The chain runs from the newest entry back.
       for (int e = head_[c]; e >= since; e = next_[static_cast<std::size_t>(e)]) Look(a, later_[static_cast<std::size_t>(e)]);
     }
-  if (!known) {
+  // What was found is kept, so that the next search looks only at the
+  // entries made after this one.
+  if (known) {
+    const auto first = known_.begin() + known_first_[at];
+    if (meeting_ids_.empty()) {
+      meeting_ids_.assign(first, first + known_count_[at]);
+    } else {
+      meeting_ids_.insert(meeting_ids_.end(), first, first + known_count_[at]);
+      known_first_[at] = -1;
+    }
+  }
+  if (known_first_[at] < 0) {
     known_first_[at] = static_cast<int>(known_.size());
     known_count_[at] = static_cast<int>(meeting_ids_.size());
-    known_later_[at] = static_cast<int>(later_.size());
     known_.insert(known_.end(), meeting_ids_.begin(), meeting_ids_.end());
-  } else {
-    const auto first = known_.begin() + known_first_[at];
-    meeting_ids_.insert(meeting_ids_.end(), first, first + known_count_[at]);
   }
+  known_later_[at] = static_cast<int>(later_.size());
   for (int m : meeting_ids_) {
     const int p = position_[static_cast<std::size_t>(m)];
     if (p > i) meeting_.push_back(p);

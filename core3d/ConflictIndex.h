@@ -20,6 +20,12 @@ class ConflictIndex {
     int pn = 0;
     bool visible = false;  // invisible boxes never meet
   };
+  // A facet's projected plane as the conflict test reads it: the unit
+  // normal and the first vertex (when the list holds it).
+  struct Plane {
+    Vector3 n, p0;
+    bool has_p0 = false;
+  };
   static constexpr Real kTolerance = 0.001;
 
   // The first tests of a conflict: a reaches nearer than the farthest point
@@ -31,15 +37,16 @@ class ConflictIndex {
 
   // The boxes of the list, position by position.
   void Start(std::size_t count);
-  void Add(const Box& box);
+  void Add(const Box& box, const Plane& plane);
   void Finish();
 
   const Box& At(int p) const { return boxes_[static_cast<std::size_t>(id_at_[static_cast<std::size_t>(p)])]; }
+  const Plane& PlaneAt(int p) const { return planes_[static_cast<std::size_t>(id_at_[static_cast<std::size_t>(p)])]; }
   // The facets at i and j exchanged / the facet at p replaced / a facet
   // inserted at p (the later ones move up by one).
   void Swap(int i, int j);
-  void Replace(int p, const Box& box);
-  void Insert(int p, const Box& box);
+  void Replace(int p, const Box& box, const Plane& plane);
+  void Insert(int p, const Box& box, const Plane& plane);
 
   // The first position from j to last whose box is visible, of another body
   // than the one at i and meets it, or last + 1.
@@ -48,8 +55,9 @@ class ConflictIndex {
  private:
   // Boxes are numbered in the order they come; a replaced one keeps its
   // number and its place in the grid, but no position.
-  int NewId(const Box& box);
+  int NewId(const Box& box, const Plane& plane);
   void Enter(int id);
+  void FillGrid();
   // The cells a coordinate range covers; the mapping only grows with the
   // coordinate, so two rectangles that overlap share a cell.
   int CellX(Real x) const;
@@ -57,6 +65,7 @@ class ConflictIndex {
   void FindMeeting(int i);
 
   std::vector<Box> boxes_;       // by number
+  std::vector<Plane> planes_;    // by number
   std::vector<int> position_;    // by number; -1 for a replaced box
   std::vector<int> id_at_;       // by position
   std::vector<std::uint32_t> stamp_;  // by number: the search that saw it last

@@ -16,24 +16,30 @@ namespace {
 constexpr int kErrorColour = 4;
 constexpr Real kTolerance = 0.001;
 
-// Whether every projected vertex of x lies on one side of y's plane: with
-// N the unit normal of that plane and U the unit vector from a vertex to
-// y's first vertex, N . U > -0.001 (behind) or N . U < 0.001 (in front).
+// Whether every projected vertex of x lies on one side of the plane of a
+// facet y: with N the unit normal of that plane and U the unit vector from
+// a vertex to y's first vertex, N . U > -0.001 (behind) or N . U < 0.001
+// (in front).
 enum class Side { Behind, InFront };
-bool AllOnSide(const Facet& x, const Facet& y, Side side) {
-  Vector3 n, p0;
-  Real d = 0;
-  y.ProjectedPlane(n, d);
-  Normalize(n);
-  if (!y.VertexOf(y.ProjectedPoints, 1, p0)) return false;
+bool AllOnSide(const Facet& x, const ConflictIndex::Plane& y, Side side) {
+  if (!y.has_p0) return false;
   int count = 0;
   ClipPolygon pts;
   x.Facet::ProjectedVertices(count, pts);
   for (int k = 0; k < count; ++k) {
-    const Real c = Dot(n, Normalized(VecSub(p0, pts[static_cast<std::size_t>(k)])));
+    const Real c = Dot(y.n, Normalized(VecSub(y.p0, pts[static_cast<std::size_t>(k)])));
     if (side == Side::Behind ? !(c > -kTolerance) : !(c < kTolerance)) return false;
   }
   return true;
+}
+
+ConflictIndex::Plane PlaneOf(const Facet& f) {
+  ConflictIndex::Plane plane;
+  Real d = 0;
+  f.ProjectedPlane(plane.n, d);
+  Normalize(plane.n);
+  plane.has_p0 = f.VertexOf(f.ProjectedPoints, 1, plane.p0);
+  return plane;
 }
 
 // The facet's screen polygon on the right of the line from p to q, points
@@ -62,7 +68,7 @@ void Scene::StartBoxes() {
   UndrawableNotice notice;
   for (const Facet* f : Facets) {
     notice.Passes(*f);
-    conflicts_.Add(BoxOf(*f));
+    conflicts_.Add(BoxOf(*f), PlaneOf(*f));
   }
   conflicts_.Finish();
   scanning_ = true;
@@ -73,8 +79,8 @@ bool Scene::InConflict(int i, int j) const {
   // first: BoxesMeet.
   const Facet& fi = *Facets.At(i);
   const Facet& fj = *Facets.At(j);
-  if (AllOnSide(fi, fj, Side::Behind)) return false;
-  if (AllOnSide(fj, fi, Side::InFront)) return false;
+  if (AllOnSide(fi, conflicts_.PlaneAt(j), Side::Behind)) return false;
+  if (AllOnSide(fj, conflicts_.PlaneAt(i), Side::InFront)) return false;
   int count = 0;
   ClipPolygon pts;
   return Overlaps(fi, fj, View::Screen, count, pts) || Overlaps(fj, fi, View::Screen, count, pts);
@@ -204,8 +210,8 @@ bool Scene::SplitAt(int at_f, int at_g) {
   Facets.AtPut(at_f, h2);
   Facets.AtInsert(at_g + 1, h1);
   if (scanning_) {
-    conflicts_.Replace(at_f, BoxOf(*h2));
-    conflicts_.Insert(at_g + 1, BoxOf(*h1));
+    conflicts_.Replace(at_f, BoxOf(*h2), PlaneOf(*h2));
+    conflicts_.Insert(at_g + 1, BoxOf(*h1), PlaneOf(*h1));
   }
   if (IsHalf(*f)) {
     delete f;
