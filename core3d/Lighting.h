@@ -88,7 +88,9 @@ int RampColor(int fcolor, Real i, int max_color, int stride);
 inline Real CosineOf(Vector3 n, Real n_length, Vector3 d) {
   const Real d_length = std::sqrt(Dot(d, d));
   const Real lengths = n_length * d_length;
-  return lengths != 0.0 ? Dot(n, d) / lengths : 0.0;
+  // Divided before the test, so that a loop over pixels needs no branch.
+  const Real cosine = Dot(n, d) / lengths;
+  return lengths != 0.0 ? cosine : 0.0;
 }
 
 // What the models take of one light: its projected position and the
@@ -117,31 +119,42 @@ inline LightTerms TermsOf(const LightSource& light, const Material& material, Ve
 // length). Every light adds its ambient share, also where it does not reach.
 inline Real AddLightIntensity(Real i, Vector3 p, Vector3 n, Real n_length, const LightTerms& l, Real ka) {
   Real cos_a = CosineOf(n, n_length, VecSub(l.position, p));
-  if (cos_a < 0.001) cos_a = 0.0;
+  cos_a = cos_a < 0.001 ? 0.0 : cos_a;
   return i + l.il_kd * (ka + (1 - ka) * cos_a);
 }
 
-// One light's share of the RGB model (nn = n . n). The diffuse term is
-// tinted by the facet, the specular one by the light; Reflexion takes no
-// part.
-inline void AddLightRGB(Vector3& rgb, Vector3 p, Vector3 n, Real nn, Real n_length, const LightTerms& l, Real ka,
-                        int glanz) {
+// One light's share of the RGB model (nn = n . n) in three steps: the
+// diffuse shade and the base of the specular term, which counts only where
+// the light reaches (specular); the power of the base; the sum. The
+// diffuse term is tinted by the facet, the specular one by the light;
+// Reflexion takes no part.
+struct RGBLightPart {
+  Real shade, s;
+  bool specular;
+};
+inline RGBLightPart RGBLightParts(Vector3 p, Vector3 n, Real nn, Real n_length, const LightTerms& l, Real ka) {
   const Vector3 d = VecSub(l.position, p);
   Real cos_a = CosineOf(n, n_length, d);
-  if (cos_a < 0.0001) cos_a = 0.0;
-  const Real shade = ka + (1 - ka) * cos_a;
-  Real spec = 0.0;
-  if (cos_a > 0) {
-    // The half vector of this model points along the light minus 2 P;
-    // s = 2 cos^2 - 1 of its angle with the normal.
-    const Vector3 h = VecSub(d, p);
-    const Real hh = Dot(h, h), hn = Dot(h, n);
-    const Real s = hh != 0.0 ? 2 * (hn * hn / (hh * nn)) - 1 : -1.0;
-    if (s >= 0.0001) spec = l.ks_il * Power(s, glanz);
-  }
+  cos_a = cos_a < 0.0001 ? 0.0 : cos_a;
+  // The half vector of this model points along the light minus 2 P;
+  // s = 2 cos^2 - 1 of its angle with the normal.
+  const Vector3 h = VecSub(d, p);
+  const Real hh = Dot(h, h), hn = Dot(h, n);
+  const Real ratio = hn * hn / (hh * nn);
+  const Real s = hh != 0.0 ? 2 * ratio - 1 : -1.0;
+  return {ka + (1 - ka) * cos_a, s, cos_a > 0 && s >= 0.0001};
+}
+// The specular term from the power of its base.
+inline Real SpecularOf(bool specular, Real power, const LightTerms& l) { return specular ? l.ks_il * power : 0.0; }
+inline void AddRGBShare(Vector3& rgb, Real shade, Real spec, const LightTerms& l) {
   rgb.x = rgb.x + l.il_f.x * shade + spec * l.lc.x;
   rgb.y = rgb.y + l.il_f.y * shade + spec * l.lc.y;
   rgb.z = rgb.z + l.il_f.z * shade + spec * l.lc.z;
+}
+inline void AddLightRGB(Vector3& rgb, Vector3 p, Vector3 n, Real nn, Real n_length, const LightTerms& l, Real ka,
+                        int glanz) {
+  const RGBLightPart part = RGBLightParts(p, n, nn, n_length, l, ka);
+  AddRGBShare(rgb, part.shade, SpecularOf(part.specular, part.specular ? Power(part.s, glanz) : 0.0, l), l);
 }
 
 inline Vector3 ClampedRGB(Vector3 rgb) {
@@ -187,6 +200,13 @@ class FillLights {
     int k = 0;
     for (const LightSource* light : lights) terms_[static_cast<std::size_t>(k++)] = TermsOf(*light, material, f);
   }
+  // The lights' terms, when every light is kept.
+  bool AllKept() const { return count_ <= kKept; }
+  int Count() const { return count_; }
+  const LightTerms& Terms(int k) const { return terms_[static_cast<std::size_t>(k)]; }
+  Real Ambient() const { return ka_; }
+  int Glanz() const { return glanz_; }
+
   Real Intensity(Vector3 p, Vector3 n) const {
     if (count_ > kKept) return IntensityAt(p, n, list_, material_);
     const Real n_length = std::sqrt(Dot(n, n));

@@ -5,6 +5,7 @@
 // would draw are visited: inside the viewport, or the screen with clipping
 // off. Nothing here allocates.
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -165,6 +166,178 @@ struct PixelToWorld {
   Real Y(int sy) const { return WY2 - sy * per_y; }
 };
 
+// The ramp model's Phong rows: each chunk of a row is worked in passes
+// over its pixels, component by component, with no dependence from one
+// pixel to the next but the stepping of the normal (and a parallel ray,
+// which keeps the previous pixel's point), so that the square roots and
+// divisions of neighbouring pixels overlap.
+// 0, 1, 2, ... as Reals.
+constexpr std::array<Real, kChunk> kColumns = [] {
+  std::array<Real, kChunk> c{};
+  for (int i = 0; i < kChunk; ++i) c[static_cast<std::size_t>(i)] = i;
+  return c;
+}();
+
+class PhongRows {
+ public:
+  PhongRows(const FillLights& lit, Vector3 a, Vector3 plane_n, Real numerator, Real d, int cx, int cy, Vector3 p)
+      : lit_(lit), a_(a), plane_n_(plane_n), numerator_(numerator), d_(d), z_term_(d * plane_n.z), cx_(cx),
+        cy_(cy), p_(p) {}
+
+  // The ramp model's colours.
+  [[gnu::noinline]] void PaintRamp(bgi::PixelRows& rows, const RampShades& ramp, int y, int x_first, int x_last,
+                                   Vector3 n, Vector3 step) {
+    Chunk c;
+    std::uint8_t colours[kChunk];
+    const RampShades shades = ramp;  // a copy the stores cannot alias
+    for (int x = x_first; x <= x_last; x += c.count) {
+      Points(c, y, x, x_last, n, step);
+      Real(&value)[kChunk] = c.out[0];
+      if (lit_.AllKept()) {
+        for (int i = 0; i < c.count; ++i) {
+          c.length[i] = std::sqrt(0.0 + c.nx[i] * c.nx[i] + c.ny[i] * c.ny[i] + c.nz[i] * c.nz[i]);
+          value[i] = 0.0;
+        }
+        const Real ka = lit_.Ambient();
+        for (int k = 0; k < lit_.Count(); ++k) {
+          const LightTerms l = lit_.Terms(k);
+          for (int i = 0; i < c.count; ++i)
+            value[i] = AddLightIntensity(value[i], c.P(i), c.N(i), c.length[i], l, ka);
+        }
+        for (int i = 0; i < c.count; ++i) value[i] = value[i] > 1.0 ? 1.0 : value[i];
+      } else {
+        for (int i = 0; i < c.count; ++i) value[i] = lit_.Intensity(c.P(i), c.N(i));
+      }
+      for (int i = 0; i < c.count; ++i) colours[i] = static_cast<std::uint8_t>(shades.Color(value[i]));
+      rows.Put(x, y, c.count, colours);
+    }
+  }
+
+  // The RGB model's nearest palette entries.
+  [[gnu::noinline]] void PaintRGB(bgi::PixelRows& rows, NearestColorCache& nearest, int y, int x_first, int x_last,
+                                  Vector3 n, Vector3 step) {
+    Chunk c;
+    std::uint8_t colours[kChunk];
+    Real nn[kChunk], shade[kChunk], base[kChunk], power[kChunk], specular[kChunk];
+    for (int x = x_first; x <= x_last; x += c.count) {
+      Points(c, y, x, x_last, n, step);
+      Real(&r)[kChunk] = c.out[0];
+      Real(&g)[kChunk] = c.out[1];
+      Real(&b)[kChunk] = c.out[2];
+      if (lit_.AllKept()) {
+        for (int i = 0; i < c.count; ++i) {
+          nn[i] = 0.0 + c.nx[i] * c.nx[i] + c.ny[i] * c.ny[i] + c.nz[i] * c.nz[i];
+          c.length[i] = std::sqrt(nn[i]);
+          r[i] = g[i] = b[i] = 0.0;
+        }
+        const Real ka = lit_.Ambient();
+        const int glanz = lit_.Glanz();
+        for (int k = 0; k < lit_.Count(); ++k) {
+          const LightTerms l = lit_.Terms(k);
+          for (int i = 0; i < c.count; ++i) {
+            const RGBLightPart part = RGBLightParts(c.P(i), c.N(i), nn[i], c.length[i], l, ka);
+            shade[i] = part.shade;
+            base[i] = part.s;
+            specular[i] = part.specular ? 1.0 : 0.0;
+            power[i] = 1.0;
+          }
+          // Power(s, glanz), one factor at a time for every pixel.
+          for (int e = 1; e <= glanz; ++e)
+            for (int i = 0; i < c.count; ++i) power[i] *= base[i];
+          for (int i = 0; i < c.count; ++i) {
+            Vector3 rgb{r[i], g[i], b[i]};
+            AddRGBShare(rgb, shade[i], SpecularOf(specular[i] != 0.0, power[i], l), l);
+            r[i] = rgb.x;
+            g[i] = rgb.y;
+            b[i] = rgb.z;
+          }
+        }
+        for (int i = 0; i < c.count; ++i) {
+          const Vector3 rgb = ClampedRGB({r[i], g[i], b[i]});
+          r[i] = rgb.x;
+          g[i] = rgb.y;
+          b[i] = rgb.z;
+        }
+      } else {
+        for (int i = 0; i < c.count; ++i) {
+          const Vector3 rgb = lit_.RGB(c.P(i), c.N(i));
+          r[i] = rgb.x;
+          g[i] = rgb.y;
+          b[i] = rgb.z;
+        }
+      }
+      for (int i = 0; i < c.count; ++i) colours[i] = static_cast<std::uint8_t>(nearest.NearestTo({r[i], g[i], b[i]}));
+      rows.Put(x, y, c.count, colours);
+    }
+  }
+
+ private:
+  // Up to kChunk pixels of a row, component by component.
+  struct Chunk {
+    int count = 0;
+    Real nx[kChunk], ny[kChunk], nz[kChunk], px[kChunk], py[kChunk], pz[kChunk], length[kChunk];
+    Real out[3][kChunk];
+    Vector3 N(int i) const { return {nx[i], ny[i], nz[i]}; }
+    Vector3 P(int i) const { return {px[i], py[i], pz[i]}; }
+  };
+
+  // The normals and points of the pixels from x on (at most kChunk, up to
+  // x_last); n steps along.
+  void Points(Chunk& c, int y, int x, int x_last, Vector3& normal, Vector3 step) {
+    // Locals, which the stores cannot alias.
+    const PixelToWorld to_world = to_world_;
+    const Vector3 a = a_, plane_n = plane_n_;
+    const Real numerator = numerator_, d = d_, z_term = z_term_;
+    const Real dir_y = to_world.Y(y - cy_);
+    const Real y_term = dir_y * plane_n.y;
+    const int count = c.count = std::min(kChunk, x_last - x + 1);
+    Vector3 n = normal;
+    for (int i = 0; i < count; ++i) {
+      c.nx[i] = n.x;
+      c.ny[i] = n.y;
+      c.nz[i] = n.z;
+      Advance(n, step);
+    }
+    normal = n;
+    // IntersectRayPlane for the ray from A through each pixel, its
+    // direction (X(x - cx), Y(y - cy), d); X(sx) is sx * per_x + WX1, the
+    // columns as Reals exact.
+    const Real sx0 = x - cx_;
+    Real* const den = c.length;
+    for (int i = 0; i < count; ++i) {
+      const Real dir_x = (sx0 + kColumns[static_cast<std::size_t>(i)]) * to_world.per_x + to_world.WX1;
+      den[i] = 0.0 + dir_x * plane_n.x + y_term + z_term;
+      const Real t = numerator / den[i];
+      c.px[i] = a.x + t * dir_x;
+      c.py[i] = a.y + t * dir_y;
+      c.pz[i] = a.z + t * d;
+    }
+    bool parallel = false;
+    for (int i = 0; i < count; ++i) parallel |= den[i] < 0.0001 && den[i] > -0.0001;
+    // A ray parallel to the plane keeps the previous pixel's point.
+    if (parallel) {
+      for (int i = 0; i < count; ++i) {
+        if (den[i] < 0.0001 && den[i] > -0.0001) {
+          c.px[i] = p_.x;
+          c.py[i] = p_.y;
+          c.pz[i] = p_.z;
+        } else {
+          p_ = c.P(i);
+        }
+      }
+    } else {
+      p_ = c.P(count - 1);
+    }
+  }
+
+  const FillLights& lit_;
+  const PixelToWorld to_world_;
+  Vector3 a_, plane_n_;
+  Real numerator_, d_, z_term_;
+  int cx_, cy_;
+  Vector3 p_;
+};
+
 // Screen vertices of the facet with the value of each vertex's entry in
 // normals; n is 0 when a vertex or its entry is missing.
 template <class Value, class Read>
@@ -280,24 +453,17 @@ void ShadedFacet::Phong(const NormalList& normals, Real d, bool rgb) {
     return;
   }
   bgi::PixelRows rows;
+  PhongRows phong(lit, a, plane_n, numerator, d, cx, cy, p);
   if (!rgb || ColorModel() == PixelModel::Ramp) {
     const RampShades shades(FColor, bgi::GetMaxColor(), RampStride);
     ScanRows(o, clip, [&](int y, int x_first, int x_last, Vector3 n, Vector3 step) {
-      row(y);
-      PaintRow(rows, y, x_first, x_last, n, step, [&](int x, Vector3 v) {
-        point_at(x);
-        return shades.Color(lit.Intensity(p, v));
-      });
+      phong.PaintRamp(rows, shades, y, x_first, x_last, n, step);
     });
   } else {
     NearestColorCache& nearest = NearestColors();
     nearest.Sync();
     ScanRows(o, clip, [&](int y, int x_first, int x_last, Vector3 n, Vector3 step) {
-      row(y);
-      PaintRow(rows, y, x_first, x_last, n, step, [&](int x, Vector3 v) {
-        point_at(x);
-        return nearest.NearestTo(lit.RGB(p, v));
-      });
+      phong.PaintRGB(rows, nearest, y, x_first, x_last, n, step);
     });
   }
 }

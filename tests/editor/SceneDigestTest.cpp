@@ -171,6 +171,60 @@ TEST_F(SceneDigestTest, TheThreeCrossingSolidsAreDrawnAsBeforeWithCutAndWithShad
   }
 }
 
+// A Phong facet to whose plane the rays of some pixels run parallel: each
+// of them keeps the point of the pixel before it.
+TEST(ParallelRayDigestTest, PixelsWhoseRayRunsInThePlaneAreShadedAsBefore) {
+  testsupport::Screen screen;
+  core3d::RampStride = 16;
+  g2d::SetWorldViewport(0, 0, bgi::GetMaxX(), bgi::GetMaxY(), true);
+  g2d::SetWorldWindow(0, 0, bgi::GetMaxX(), bgi::GetMaxY());
+  core3d::BuildPalette();
+  core3d::PointList world(4, 1), projected(4, 1), light_projection(1, 1);
+  core3d::NormalList normals(4, 1);
+  core3d::LightList lights(1, 1);
+  core3d::Material material;
+  // The plane z = 10 (x - 90): the ray from (100, y, 0) with direction
+  // (x - 100, ., 50) runs parallel to it in column 105.
+  const core3d::Vector3 corners[] = {{100, 100, 100}, {100, 300, 100}, {160, 300, 700}, {160, 100, 700}};
+  const core3d::Vector3 normals_at[] = {{-0.3, -0.2, 1}, {-0.3, 0.3, 1}, {0.4, 0.3, 1}, {0.2, -0.3, 1}};
+  for (int k = 0; k < 4; ++k) {
+    world.Insert(new core3d::Point3D(corners[k].x, corners[k].y, corners[k].z));
+    projected.Insert(new core3d::ProjectedPoint(corners[k].x, corners[k].y, corners[k].z));
+    auto* n = new core3d::VertexNormal();
+    n->Init(normals_at[k].x, normals_at[k].y, normals_at[k].z);
+    normals.Insert(n);
+  }
+  auto* light = new core3d::LightSource();
+  light->SetCenter(100, 300);
+  light->Projected = {130, 200, 400};
+  lights.Insert(light);
+  core3d::ShadedFacetRGB f(&projected, &world, &light_projection, &lights, &material);
+  f.Init(1, 2, 3, 4, 0, 4, 1, 2);
+  const struct {
+    const char* name;
+    bool rgb;
+    std::uint64_t digest;
+  } cases[] = {
+      {"parallel-phong", false, 0x86789ecf822b1670ull},
+      {"parallel-phong-rgb", true, 0x9c62d04e3a745d58ull},
+  };
+  const auto pixel = [&](int x, int y) { return screen.Pixel(x, y); };
+  for (const auto& c : cases) {
+    bgi::ClearDevice();
+    f.Phong(normals, 50, c.rgb);
+    const std::uint64_t actual = DigestOf(pixel, 0, 0, 799, 599, c.rgb);
+    if (actual != c.digest)
+      ADD_FAILURE() << c.name << ": digest " << Hex(actual) << " for " << Hex(c.digest) << "; the picture is in "
+                    << WriteActual(c.name, pixel, 0, 0, 799, 599);
+  }
+  world.FreeAll();
+  projected.FreeAll();
+  normals.FreeAll();
+  lights.FreeAll();
+  core3d::CurrentPalette = {};
+  core3d::NearestColors().Clear();
+}
+
 // One facet of a 16-colour screen, shaded through the colours of its ramp.
 TEST(SixteenColourDigestTest, AFacetIsShadedAsBefore) {
   testsupport::Screen screen = testsupport::Screen::Vga16();
