@@ -1,4 +1,7 @@
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <bit>
 #include <cstring>
 #include <memory>
@@ -13,35 +16,70 @@ namespace {
 using namespace detail;
 
 constexpr unsigned kDictMax = 4096;
-// History of kDictMax bytes, kDictMax bytes of new input, and a longest
-// match beyond them; the window slides by kDictMax.
-constexpr unsigned kWindowSize = 2 * kDictMax + kMaxMatch + 2;
+// The parse is chosen for blocks of up to kBlock positions at a time.
+constexpr unsigned kBlock = 768;
+// The window slides by kSlide bytes, keeping kDictMax of history before the
+// next block and a longest match after it.
+constexpr unsigned kSlide = 512;
+constexpr unsigned kWindowSize = kDictMax + kSlide + kBlock + kMaxMatch + 2;
 constexpr unsigned kWindowPad = 16;  // word compares read past the data
-constexpr unsigned kHash3Bits = 12;
-constexpr unsigned kHash2Bits = 11;
-constexpr unsigned kOutSize = 2048;
+constexpr unsigned kHashBits = 10;
+constexpr unsigned kOutSize = 256;
+constexpr std::uint16_t kNone = 0xFFFF;  // no position
 
-// Match search effort: candidates tried per position, fewer once a match of
-// kGoodLength is in hand; a match of kLazyLength or more is taken at once.
-constexpr unsigned kMaxChain = 64;
-constexpr unsigned kGoodLength = 32;
-constexpr unsigned kLazyLength = 258;
+// A search follows at most this many tree nodes; a match of kNiceLength or
+// more is sent as it is, without weighing the ways around it.
+constexpr unsigned kMaxDepth = 64;
+constexpr unsigned kNiceLength = 258;
+// A copy of the byte before is weighed at every length up to this one, and
+// beyond it at the longest length of each length code.
+constexpr unsigned kShortLength = 10;
+// Positions deep in a run of one byte, more than kRunKeep before its end,
+// stay out of the trees: their matches follow from the run itself and from
+// earlier runs of the byte, kRuns of which are kept.
+constexpr unsigned kRunKeep = 8;
+constexpr unsigned kRuns = 256;
+constexpr unsigned kAligned = 128;
+// The most matches one position can offer: one of each length from the
+// trees, then the run's own and those of earlier runs.
+constexpr unsigned kMaxCandidates = kMaxMatch + 1 + kAligned;
 
-// Lives in the caller's work buffer. Positions are window offsets; an entry
-// may be stale or collide, so every candidate is checked against the data.
+// Lives in the caller's work buffer. Positions are window offsets. The
+// strings of the last kDictMax positions that start with the same two bytes
+// (by hash) form a binary search tree whose root is the newest and in which
+// every node is newer than the nodes below it, so that the search for a new
+// string meets, for every length, the nearest string sharing that much.
 struct ImplodeState {
-  std::uint16_t head3[1u << kHash3Bits];  // last position of a 3-byte hash
-  std::uint16_t prev[kDictMax];           // previous position, same hash
-  std::uint16_t head2[1u << kHash2Bits];  // last position of a 2-byte hash
+  std::uint16_t head[1u << kHashBits];   // root of each hash's tree
+  std::uint16_t below[2 * kDictMax];     // smaller, larger subtree of a position
   std::uint8_t window[kWindowSize + kWindowPad];
   std::uint8_t out[kOutSize + 8];
+  // The last runs of one byte longer than kRunKeep, oldest first: where
+  // each ends and how long it is.
+  std::uint16_t run_end[kRuns];
+  std::uint16_t run_length[kRuns];
+  // For the current run, the earlier runs of its byte that a string deep in
+  // it can match aligned at the end: the distance, the earlier run's length
+  // and how far the bytes after both runs agree. Nearest first.
+  std::uint16_t aligned_distance[kAligned];
+  std::uint16_t aligned_run[kAligned];
+  std::uint16_t aligned_after[kAligned];
+  // The cheapest way found to each position of a block and a longest match
+  // beyond, from its start: bits so far, and the last step (length 1 a
+  // literal).
+  std::uint16_t cost[kBlock + kMaxMatch];
+  std::uint16_t step_length[kBlock + kMaxMatch];
+  std::uint16_t step_distance[kBlock + kMaxMatch];
 };
 static_assert(sizeof(ImplodeState) + alignof(ImplodeState) - 1 <= kWorkBufSize);
+static_assert(kBlock * 14 + 32 < 0xFFFF, "a block's cost fits 16 bits");
+static_assert(kDictMax % kSlide == 0 && kWindowSize < kNone);
 
 // Length code with its extra bits and the flag bit in front, by length.
 struct LengthEntry {
   std::uint32_t bits = 0;
   std::uint8_t count = 0;
+  std::uint16_t last = 0;  // the longest length sent with the same code
 };
 constexpr std::array<LengthEntry, kEndLength + 1> MakeLengthEntries() {
   std::array<LengthEntry, kEndLength + 1> table{};
@@ -50,17 +88,16 @@ constexpr std::array<LengthEntry, kEndLength + 1> MakeLengthEntries() {
     while (kLengthBase[s] > length) --s;
     const Code code = kLengthCode[s];
     const std::uint32_t bits = 1u | (code.bits | (length - kLengthBase[s]) << code.length) << 1;
-    table[length] = {bits, static_cast<std::uint8_t>(1 + code.length + kLengthExtra[s])};
+    const unsigned last = kLengthBase[s] + (1u << kLengthExtra[s]) - 1;
+    table[length] = {bits, static_cast<std::uint8_t>(1 + code.length + kLengthExtra[s]),
+                     static_cast<std::uint16_t>(std::min<unsigned>(last, kMaxMatch))};
   }
   return table;
 }
 constexpr auto kLengthEntries = MakeLengthEntries();
 
-inline unsigned Hash3(const std::uint8_t* p) {
-  return ((LoadLe32(p) & 0xFFFFFFu) * 2654435761u) >> (32 - kHash3Bits);
-}
 inline unsigned Hash2(const std::uint8_t* p) {
-  return ((LoadLe32(p) & 0xFFFFu) * 2654435761u) >> (32 - kHash2Bits);
+  return ((LoadLe32(p) & 0xFFFFu) * 2654435761u) >> (32 - kHashBits);
 }
 
 // How many of the first `limit` bytes at a and b agree.
@@ -71,6 +108,12 @@ inline unsigned MatchLength(const std::uint8_t* a, const std::uint8_t* b, unsign
   }
   return limit;
 }
+
+// Left uninitialised in arrays: only the entries written are read.
+struct Match {
+  unsigned length, distance;
+  bool every_length;  // else of each length code only the longest
+};
 
 class Imploder {
  public:
@@ -84,9 +127,24 @@ class Imploder {
  private:
   void Fill();
   void Slide();
-  void Insert(unsigned q);
-  unsigned Find(unsigned p, unsigned prev_length, unsigned& distance);
-  unsigned MatchBits(unsigned length, unsigned distance) const;
+  unsigned Insert(unsigned p, Match* found);
+  unsigned ParseBlock(unsigned p, unsigned n);
+  void TrackRun(unsigned q);
+  void StartRun(unsigned q);
+  void FindAligned();
+  unsigned RunMatches(unsigned q, Match* found) const;
+  unsigned MatchesAt(unsigned q, Match* found);
+  unsigned SkipBound(unsigned q);
+  // Puts q into its tree, as MatchesAt does, for a position the parse
+  // passes over.
+  void Pass(unsigned q, Match* found) {
+    TrackRun(q);
+    if (q >= run_ || q <= run_start_ || run_ - q <= kRunKeep) Insert(q, found);
+  }
+  unsigned DistanceBits(unsigned length, unsigned distance) const {
+    const unsigned low = length == 2 ? 2 : dict_bits_;
+    return kDistanceCode[(distance - 1) >> low].length + low;
+  }
   unsigned LiteralBits(std::uint8_t byte) const {
     return coded_ ? 1u + kLiteralCode[byte].length : 9u;
   }
@@ -103,7 +161,15 @@ class Imploder {
   const unsigned dict_bits_;
   const unsigned dict_size_;
 
-  unsigned end_ = 0;  // bytes of the window holding input
+  unsigned end_ = 0;    // bytes of the window holding input
+  unsigned turn_ = 0;   // the tree slot of position q is (q + turn_) mod kDictMax
+  unsigned run_start_ = 0;  // the last run of one byte met: its start,
+  unsigned run_ = 0;        // its end
+  unsigned end_seen_ = 0;   // and end_ when its end was found
+  unsigned runs_ = 0;       // entries of s_.run_end in use
+  unsigned aligned_ = 0;    // entries of s_.aligned_distance for that run
+  unsigned next_first_ = 0;  // see SkipInRun
+  bool firsts_stale_ = true;
   bool at_end_ = false;
   bool failed_ = false;
   std::uint64_t acc_ = 0;  // bits not yet stored, lowest first
@@ -125,71 +191,362 @@ void Imploder::Fill() {
 }
 
 void Imploder::Slide() {
-  std::memmove(s_.window, s_.window + kDictMax, end_ - kDictMax);
-  end_ -= kDictMax;
+  std::memmove(s_.window, s_.window + kSlide, end_ - kSlide);
+  end_ -= kSlide;
+  turn_ = (turn_ + kSlide) % kDictMax;
   auto rebase = [](std::uint16_t& e) {
-    e = static_cast<std::uint16_t>(e >= kDictMax ? e - kDictMax : 0);
+    e = static_cast<std::uint16_t>(e >= kSlide && e != kNone ? e - kSlide : kNone);
   };
-  std::for_each(std::begin(s_.head3), std::end(s_.head3), rebase);
-  std::for_each(std::begin(s_.prev), std::end(s_.prev), rebase);
-  std::for_each(std::begin(s_.head2), std::end(s_.head2), rebase);
+  std::for_each(std::begin(s_.head), std::end(s_.head), rebase);
+  std::for_each(std::begin(s_.below), std::end(s_.below), rebase);
+  run_ = run_ >= kSlide ? run_ - kSlide : 0;
+  run_start_ = run_start_ >= kSlide ? run_start_ - kSlide : 0;
+  end_seen_ = end_seen_ >= kSlide ? end_seen_ - kSlide : 0;
+  // Runs that end before the window are forgotten, the others keep the
+  // part still in it.
+  unsigned kept = 0;
+  for (unsigned k = 0; k < runs_; ++k) {
+    if (s_.run_end[k] <= kSlide) continue;
+    s_.run_end[kept] = static_cast<std::uint16_t>(s_.run_end[k] - kSlide);
+    s_.run_length[kept] = std::min(s_.run_length[k], s_.run_end[kept]);
+    ++kept;
+  }
+  runs_ = kept;
+  FindAligned();
 }
 
-inline void Imploder::Insert(unsigned q) {
-  if (q + 3 > end_) return;
-  const std::uint8_t* p = s_.window + q;
-  std::uint16_t& head = s_.head3[Hash3(p)];
-  s_.prev[q & (kDictMax - 1)] = head;
-  head = static_cast<std::uint16_t>(q);
-  s_.head2[Hash2(p)] = static_cast<std::uint16_t>(q);
-}
-
-// The longest match at p within the dictionary (0 if none worth sending),
-// the nearest of equal ones.
-unsigned Imploder::Find(unsigned p, unsigned prev_length, unsigned& distance) {
+// Puts the string at p into its tree and writes to `found` the matches the
+// search meets, by rising length, each the nearest of its length: every
+// length up to a match's is best sent with that match's distance. Returns
+// how many.
+unsigned Imploder::Insert(unsigned p, Match* found) {
   const std::uint8_t* const w = s_.window;
   const unsigned limit = std::min<unsigned>(kMaxMatch, end_ - p);
   if (limit < kMinMatch) return 0;
-  unsigned best = 0;
-  if (limit >= 3) {
-    unsigned chain = prev_length >= kGoodLength ? kMaxChain / 4 : kMaxChain;
-    unsigned c = s_.head3[Hash3(w + p)];
-    // c < p and p - c <= dict_size_ in one unsigned compare.
-    while (p - c - 1 < dict_size_) {
-      if (w[c + best] == w[p + best]) {
-        const unsigned length = MatchLength(w + c, w + p, limit);
-        if (length > best) {
-          best = length;
-          distance = p - c;
-          if (length == limit) break;
-        }
-      }
-      if (--chain == 0) break;
-      const unsigned next = s_.prev[c & (kDictMax - 1)];
-      if (next >= c) break;
-      c = next;
+  std::uint16_t* const tree = s_.below;
+  std::uint16_t& root = s_.head[Hash2(w + p)];
+  unsigned c = root;
+  root = static_cast<std::uint16_t>(p);
+  const unsigned slot = 2 * ((p + turn_) & (kDictMax - 1));
+  // Where the next node smaller (larger) than the string at p goes, and how
+  // long a prefix every node on that side shares with it.
+  std::uint16_t* smaller = &tree[slot];
+  std::uint16_t* larger = &tree[slot + 1];
+  unsigned smaller_length = 0, larger_length = 0;
+  unsigned best = 1, count = 0;
+  // A node kDictMax back shares p's slot, which is being rewritten.
+  const unsigned reach = std::min(dict_size_, kDictMax - 1);
+  for (unsigned depth = kMaxDepth;; --depth) {
+    // c < p and p - c <= reach in one unsigned compare.
+    if (p - c - 1 >= reach || depth == 0) {
+      *smaller = *larger = kNone;
+      break;
+    }
+    std::uint16_t* const pair = &tree[2 * ((c + turn_) & (kDictMax - 1))];
+    unsigned length = std::min(smaller_length, larger_length);
+    length += MatchLength(w + c + length, w + p + length, limit - length);
+    if (length > best) {
+      best = length;
+      found[count++] = {length, p - c, true};
+    }
+    if (length == limit) {
+      // The same string as far as it can be compared: the new one replaces it.
+      *smaller = pair[0];
+      *larger = pair[1];
+      break;
+    }
+    if (w[c + length] < w[p + length]) {
+      *smaller = static_cast<std::uint16_t>(c);
+      smaller = &pair[1];
+      smaller_length = length;
+      c = *smaller;
+    } else {
+      *larger = static_cast<std::uint16_t>(c);
+      larger = &pair[0];
+      larger_length = length;
+      c = *larger;
     }
   }
-  if (best == 2 && distance > kMaxDistance2) best = 0;
-  if (best < 2) {
-    const unsigned c = s_.head2[Hash2(w + p)];
-    if (c < p && p - c <= kMaxDistance2 && w[c] == w[p] && w[c + 1] == w[p + 1]) {
-      best = 2;
-      distance = p - c;
-    }
-  }
-  // In the coded mode short matches can cost more than their literals.
-  if (coded_ && best >= 2 && best <= 3) {
-    unsigned literal_bits = 0;
-    for (unsigned i = 0; i < best; ++i) literal_bits += LiteralBits(w[p + i]);
-    if (MatchBits(best, distance) >= literal_bits) best = 0;
-  }
-  return best;
+  return count;
 }
 
-unsigned Imploder::MatchBits(unsigned length, unsigned distance) const {
-  const unsigned low = length == 2 ? 2 : dict_bits_;
-  return kLengthEntries[length].count + kDistanceCode[(distance - 1) >> low].length + low;
+// Keeps run_start_ and run_ on the run of one byte that q is in, if any.
+inline void Imploder::TrackRun(unsigned q) {
+  const std::uint8_t* const w = s_.window;
+  if (q < run_) {
+    // The run went on past the input in the window when it was met.
+    if (run_ == end_seen_ && run_ < end_ && w[run_] == w[q]) {
+      const unsigned old = run_;
+      while (run_ < end_ && w[run_] == w[q]) ++run_;
+      end_seen_ = end_;
+      if (runs_ > 0 && s_.run_end[runs_ - 1] == old) {
+        s_.run_end[runs_ - 1] = static_cast<std::uint16_t>(run_);
+        s_.run_length[runs_ - 1] = static_cast<std::uint16_t>(std::min(run_ - run_start_, 0xFFFFu));
+      }
+      FindAligned();
+    }
+    return;
+  }
+  if (q + 1 < end_ && w[q + 1] == w[q]) StartRun(q);
+}
+
+// Finds the run that starts at q (or, after a slide, goes on at q), and
+// for a long run the earlier runs of its byte, then keeps it among them.
+void Imploder::StartRun(unsigned q) {
+  const std::uint8_t* const w = s_.window;
+  const std::uint8_t byte = w[q];
+  unsigned start = q;
+  while (start > 0 && w[start - 1] == byte) --start;
+  unsigned end = q + 1;
+  while (end < end_ && w[end] == byte) ++end;
+  run_start_ = start;
+  run_ = end;
+  end_seen_ = end_;
+  FindAligned();
+  if (end - start <= kRunKeep) return;
+  if (runs_ == kRuns) {
+    std::memmove(s_.run_end, s_.run_end + 1, (kRuns - 1) * sizeof(s_.run_end[0]));
+    std::memmove(s_.run_length, s_.run_length + 1, (kRuns - 1) * sizeof(s_.run_length[0]));
+    --runs_;
+  }
+  s_.run_end[runs_] = static_cast<std::uint16_t>(end);
+  s_.run_length[runs_] = static_cast<std::uint16_t>(std::min(end - start, 0xFFFFu));
+  ++runs_;
+}
+
+// The earlier runs of the current run's byte that strings in it can match
+// aligned at the ends.
+void Imploder::FindAligned() {
+  const std::uint8_t* const w = s_.window;
+  aligned_ = 0;
+  firsts_stale_ = true;
+  if (run_ - run_start_ <= kRunKeep) return;
+  const std::uint8_t byte = w[run_start_];
+  const unsigned after = std::min<unsigned>(kMaxMatch, end_ - run_);
+  for (unsigned k = runs_; k-- > 0 && aligned_ < kAligned;) {
+    const unsigned e = s_.run_end[k];
+    if (run_ - e > dict_size_) break;
+    if (e > run_start_ || w[e - 1] != byte) continue;
+    s_.aligned_distance[aligned_] = static_cast<std::uint16_t>(run_ - e);
+    s_.aligned_run[aligned_] = s_.run_length[k];
+    s_.aligned_after[aligned_] = static_cast<std::uint16_t>(MatchLength(w + e, w + run_, after));
+    ++aligned_;
+  }
+}
+
+// The parse can pass over a position q deep in a run that a step from
+// within the run reached (or nothing reached): a step from q would do no
+// better than the same step from where that one started, unless q is where
+// the string of an earlier run first fits. Returns the end of the stretch
+// from q on where that holds for every position but the reaching, or q.
+unsigned Imploder::SkipBound(unsigned q) {
+  TrackRun(q);
+  if (q >= run_ || q <= run_start_ + 1 || run_ - q <= kRunKeep || run_ - run_start_ <= kRunKeep) return q;
+  const unsigned in_run = run_ - q;
+  if (firsts_stale_ || in_run < next_first_) {
+    // The next position, going down the run, where an earlier run's string
+    // first fits.
+    const unsigned whole = run_ - run_start_ - 1;
+    next_first_ = 0;
+    for (unsigned k = 0; k < aligned_; ++k) {
+      const unsigned first = std::min<unsigned>(s_.aligned_run[k], whole);
+      if (first <= in_run) next_first_ = std::max(next_first_, first);
+    }
+    firsts_stale_ = false;
+  }
+  if (in_run == next_first_) return q;
+  return std::min(run_ - kRunKeep, run_ - next_first_);
+}
+
+// The matches at q, as Insert gives them, and q put into its tree unless
+// it lies deep in a run.
+unsigned Imploder::MatchesAt(unsigned q, Match* found) {
+  TrackRun(q);
+  if (q >= run_ || run_ - run_start_ <= kRunKeep) return Insert(q, found);
+  if (q > run_start_ && run_ - q > kRunKeep) return RunMatches(q, found);
+  const unsigned count = Insert(q, found);
+  if (q > run_start_) return count;
+  // At the start of a long run the strings of earlier runs that it matches
+  // are in no tree: merge them in by distance.
+  Match* const aligned = found + count;
+  const unsigned extra = RunMatches(q, aligned);
+  Match merged[kMaxCandidates];
+  unsigned a = 0, b = 0, n = 0, best = 0;
+  while (a < count || b < extra) {
+    const Match m = b == extra || (a < count && found[a].distance <= aligned[b].distance) ? found[a++] : aligned[b++];
+    if (m.length > best) {
+      best = m.length;
+      merged[n++] = m;
+    }
+  }
+  std::copy(merged, merged + n, found);
+  return n;
+}
+
+// The matches at q deep in a run, as Insert gives them: the copy of the
+// byte before, then strings of earlier runs as far from their ends as q is
+// from the end of its run.
+unsigned Imploder::RunMatches(unsigned q, Match* found) const {
+  const unsigned limit = std::min<unsigned>(kMaxMatch, end_ - q);
+  const unsigned in_run = run_ - q;
+  unsigned best = 0, count = 0;
+  // At the run's first byte there is nothing of it to copy.
+  if (q > run_start_) {
+    best = std::min(in_run, limit);
+    found[count++] = {best, 1, false};
+  }
+  if (in_run >= limit) return count;
+  for (unsigned k = 0; k < aligned_; ++k) {
+    if (s_.aligned_run[k] < in_run) continue;
+    const unsigned length = std::min(in_run + s_.aligned_after[k], limit);
+    if (length > best) {
+      best = length;
+      // Every position of the run from the first where this string fits
+      // reaches the same ends: the first tries them all.
+      const unsigned first = std::min<unsigned>(s_.aligned_run[k], run_ - run_start_ - 1);
+      found[count++] = {length, s_.aligned_distance[k], q == run_start_ || in_run == first};
+    }
+  }
+  return count;
+}
+
+// cost[l] := c, with the step (l, d), for every l from `from` to `to`
+// where c is less.
+inline void RelaxStretch(std::uint16_t* __restrict cost, std::uint16_t* __restrict step_length,
+                         std::uint16_t* __restrict step_distance, unsigned from, unsigned to, std::uint16_t c,
+                         std::uint16_t d) {
+  unsigned l = from;
+#if defined(__SSE2__)
+  // Eight lengths at a time: c < cost where cost - c, saturated, is not 0.
+  const __m128i cs = _mm_set1_epi16(static_cast<short>(c));
+  const __m128i ds = _mm_set1_epi16(static_cast<short>(d));
+  const __m128i eight = _mm_set1_epi16(8);
+  __m128i ls = _mm_add_epi16(_mm_set1_epi16(static_cast<short>(l)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+  for (; l + 8 <= to + 1; l += 8) {
+    auto* pc = reinterpret_cast<__m128i*>(cost + l);
+    auto* pl = reinterpret_cast<__m128i*>(step_length + l);
+    auto* pd = reinterpret_cast<__m128i*>(step_distance + l);
+    const __m128i old = _mm_loadu_si128(pc);
+    const __m128i better = _mm_xor_si128(_mm_cmpeq_epi16(_mm_subs_epu16(old, cs), _mm_setzero_si128()),
+                                         _mm_set1_epi16(-1));
+    auto blend = [&](__m128i now, __m128i v) { return _mm_or_si128(_mm_and_si128(better, v), _mm_andnot_si128(better, now)); };
+    _mm_storeu_si128(pc, blend(old, cs));
+    _mm_storeu_si128(pl, blend(_mm_loadu_si128(pl), ls));
+    _mm_storeu_si128(pd, blend(_mm_loadu_si128(pd), ds));
+    ls = _mm_add_epi16(ls, eight);
+  }
+#endif
+  for (; l <= to; ++l) {
+    const bool better = c < cost[l];
+    cost[l] = better ? c : cost[l];
+    step_length[l] = better ? static_cast<std::uint16_t>(l) : step_length[l];
+    step_distance[l] = better ? d : step_distance[l];
+  }
+}
+
+// Chooses the cheapest way to send the n bytes from p, sends it, and
+// returns how many bytes it sent: fewer than n when a match of kNiceLength
+// or more turns up, which is then sent at once.
+unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
+  const std::uint8_t* const w = s_.window;
+  std::uint16_t* const cost = s_.cost;
+  std::uint16_t* const step_length = s_.step_length;
+  std::uint16_t* const step_distance = s_.step_distance;
+  std::fill(cost + 1, cost + n + kMaxMatch, std::uint16_t{0xFFFF});
+  cost[0] = 0;
+  Match found[kMaxCandidates];
+  auto relax = [&](unsigned at, unsigned c, unsigned length, unsigned distance) {
+    if (c < cost[at]) {
+      cost[at] = static_cast<std::uint16_t>(c);
+      step_length[at] = static_cast<std::uint16_t>(length);
+      step_distance[at] = static_cast<std::uint16_t>(distance);
+    }
+  };
+  unsigned i = 0;
+  Match nice{};
+  for (; i < n; ++i) {
+    if (i > 0) {
+      const unsigned bound = std::min(SkipBound(p + i), p + n) - p;
+      const int start = static_cast<int>(run_start_) - static_cast<int>(p);
+      unsigned k = i;
+      while (k < bound && (cost[k] == 0xFFFF || static_cast<int>(k - step_length[k]) > start)) ++k;
+      if (k > i) {
+        i = k - 1;
+        continue;
+      }
+    }
+    const unsigned q = p + i;
+    const unsigned count = MatchesAt(q, found);
+    const Match* const list = found;
+    // Only steps the parse passed over lead here.
+    if (cost[i] == 0xFFFF) continue;
+    if (count > 0 && list[count - 1].length >= kNiceLength) {
+      nice = list[count - 1];
+      break;
+    }
+    const unsigned here = cost[i];
+    relax(i + 1, here + LiteralBits(w[p + i]), 1, 0);
+    unsigned length = kMinMatch;
+    const unsigned room = kMaxMatch;
+    for (unsigned k = 0; k < count && length <= room; ++k) {
+      const Match m = list[k];
+      if (length == 2) {
+        // A length-2 match has distance bits of its own and a shorter reach.
+        if (m.distance <= kMaxDistance2)
+          relax(i + 2, here + kLengthEntries[2].count + DistanceBits(2, m.distance), 2, m.distance);
+        length = 3;
+      }
+      const unsigned base = here + DistanceBits(3, m.distance);
+      const unsigned last = std::min(m.length, room);
+      // Within one length code every length costs the same: of a long
+      // match only the longest of each code and the whole are tried.
+      if (m.every_length) {
+        // A stretch of lengths of one code at a time, without branches.
+        while (length <= last) {
+          const unsigned to = std::min<unsigned>(kLengthEntries[length].last, last);
+          const auto c = static_cast<std::uint16_t>(base + kLengthEntries[length].count);
+          const auto d = static_cast<std::uint16_t>(m.distance);
+          RelaxStretch(cost + i, step_length + i, step_distance + i, length, to, c, d);
+          length = to + 1;
+        }
+      }
+      while (length <= last) {
+        const unsigned to = length < kShortLength || length + kRunKeep >= last
+                                ? length
+                                : std::min<unsigned>(kLengthEntries[length].last, last - kRunKeep - 1);
+        relax(i + to, base + kLengthEntries[to].count, to, m.distance);
+        length = to + 1;
+      }
+    }
+  }
+  // A full block ends where the farthest step from it ends.
+  if (i == n)
+    for (unsigned q = n + 1; q < n + kMaxMatch; ++q)
+      if (cost[q] != 0xFFFF) i = q;
+  // Turn the steps into a path from the start, then send it.
+  unsigned k = i, next_length = 0, next_distance = 0;
+  for (;;) {
+    const unsigned length = step_length[k], distance = step_distance[k];
+    step_length[k] = static_cast<std::uint16_t>(next_length);
+    step_distance[k] = static_cast<std::uint16_t>(next_distance);
+    if (k == 0) break;
+    next_length = length;
+    next_distance = distance;
+    k -= length;
+  }
+  for (k = 0; k < i; k += step_length[k]) {
+    if (step_length[k] == 1)
+      PutLiteral(w[p + k]);
+    else
+      PutMatch(step_length[k], step_distance[k]);
+  }
+  if (i >= n) {
+    for (unsigned q = p + n; q < p + i; ++q) Pass(q, found);
+    return i;
+  }
+  PutMatch(nice.length, nice.distance);
+  for (unsigned q = p + i + 1; q < p + i + nice.length; ++q) Pass(q, found);
+  return i + nice.length;
 }
 
 inline void Imploder::Put(std::uint32_t bits, unsigned count) {
@@ -231,52 +588,28 @@ inline void Imploder::PutMatch(unsigned length, unsigned distance) {
 
 unsigned Imploder::Run() {
   std::memset(&s_, 0, sizeof(s_));
+  std::fill(std::begin(s_.head), std::end(s_.head), kNone);
+  std::fill(std::begin(s_.below), std::end(s_.below), kNone);
   s_.out[0] = static_cast<std::uint8_t>(coded_ ? kAscii : kBinary);
   s_.out[1] = static_cast<std::uint8_t>(dict_bits_);
   out_len_ = 2;
 
-  // Lazy matching: the match found at p - 1 (`pending`) is sent only when the
-  // one at p is no longer; otherwise p - 1 goes out as a literal.
   unsigned p = 0;
-  bool pending = false;
-  unsigned prev_length = 0;
-  unsigned prev_distance = 0;
   Fill();
   while (!failed_) {
-    if (!at_end_ && end_ - p < kMaxMatch) {
-      if (p >= 2 * kDictMax) {
+    // A block and a longest match after it must be in the window.
+    if (!at_end_ && end_ - p < kBlock + kMaxMatch) {
+      while (p >= kDictMax + kSlide) {
         Slide();
-        p -= kDictMax;
+        p -= kSlide;
       }
       Fill();
       continue;
     }
     if (p >= end_) break;
-    unsigned distance = 0;
-    const unsigned length =
-        pending && prev_length >= kLazyLength ? 0 : Find(p, prev_length, distance);
-    if (pending && prev_length >= kMinMatch && length <= prev_length) {
-      PutMatch(prev_length, prev_distance);
-      const unsigned match_end = p - 1 + prev_length;
-      for (unsigned q = p; q < match_end; ++q) Insert(q);
-      p = match_end;
-      pending = false;
-      continue;
-    }
-    if (pending) PutLiteral(s_.window[p - 1]);
-    Insert(p);
-    pending = true;
-    prev_length = length;
-    prev_distance = distance;
-    ++p;
+    p += ParseBlock(p, std::min(kBlock, end_ - p));
   }
   if (failed_) return kAborted;
-  if (pending) {
-    if (prev_length >= kMinMatch)
-      PutMatch(prev_length, prev_distance);
-    else
-      PutLiteral(s_.window[p - 1]);
-  }
   const LengthEntry end = kLengthEntries[kEndLength];
   Put(end.bits, end.count);
   while (acc_count_ > 0) {
