@@ -75,18 +75,18 @@ bool ShadedFacet::FacesLight() const {
   return Cross(VecSub(q1, q2), VecSub(q3, q2)).z > 0.0;
 }
 
-void ShadedFacet::CastShadow(int count, ClipPolygon& pts, const LightSource& light) {
-  if (Points == nullptr || count < 1) return;
+bool ShadedFacet::CastShadow(int count, ClipPolygon& pts, const LightSource& light) {
+  if (Points == nullptr || count < 1) return true;
   if (count > kClipPoints) count = kClipPoints;
   // The polygon and its points must both find room in their lists.
-  if (Points->Count() + count > tv::kMaxCollectionSize || ShadowList.Full()) return;
+  if (Points->Count() + count > tv::kMaxCollectionSize || ShadowList.Full()) return false;
   for (int i = 0; i < count; ++i) {
     Vector3& p = pts[static_cast<std::size_t>(i)];
     p = MatVec(light.LightInverse, p);
     // The line from the origin through the light-space point meets the
     // plane where the light sees that point; a plane through the origin
     // meets none.
-    if (!IntersectLine(Vector3{}, p, p)) return;
+    if (!IntersectLine(Vector3{}, p, p)) return true;
   }
   auto* shadow = new ShadowPolygon(Points->Count(), count, ProjectedPoints);
   shadow->SetFill(FColor, FillPattern);
@@ -95,6 +95,7 @@ void ShadedFacet::CastShadow(int count, ClipPolygon& pts, const LightSource& lig
   for (int i = 0; i < count; ++i) Points->Insert(new Point3D(pts[static_cast<std::size_t>(i)].x,
                                                             pts[static_cast<std::size_t>(i)].y,
                                                             pts[static_cast<std::size_t>(i)].z));
+  return true;
 }
 
 }  // namespace core3d

@@ -53,8 +53,10 @@ class ShadedFacet : public Facet {
 
   // Adds a shadow of the count points of pts, light-projected points of this
   // facet's plane (as Overlaps gives them); pts is overwritten. Nothing is
-  // added when a ray from the origin runs parallel to the plane.
-  void CastShadow(int count, ClipPolygon& pts, const LightSource& light);
+  // added when a ray from the origin runs parallel to the plane. False when
+  // the point list (or the shadow list) has no room for it: then too
+  // nothing is added.
+  bool CastShadow(int count, ClipPolygon& pts, const LightSource& light);
   // Whether the light-projected polygon faces the light; false without a
   // light projection or with fewer than three vertices.
   bool FacesLight() const;

@@ -79,6 +79,105 @@ struct SweepBoxes {
   }
 };
 
+// The boxes in a uniform grid over the finite ones, about one cell a box,
+// each box in every cell it covers, in box order; a box with an unbounded
+// side is in none and meets everything. Two boxes that meet share the cell
+// of the corner of their common part, so they share some cell.
+class BoxGrid {
+ public:
+  void Build(const SweepBoxes& b) {
+    const int count = static_cast<int>(b.index.size());
+    everywhere_.clear();
+    Real lo_x = kUnbounded, lo_y = kUnbounded, hi_x = -kUnbounded, hi_y = -kUnbounded;
+    int finite = 0;
+    for (int k = 0; k < count; ++k) {
+      if (!Finite(b, k)) {
+        everywhere_.push_back(k);
+        continue;
+      }
+      ++finite;
+      lo_x = std::min(lo_x, At(b.lo_x, k));
+      lo_y = std::min(lo_y, At(b.lo_y, k));
+      hi_x = std::max(hi_x, At(b.hi_x, k));
+      hi_y = std::max(hi_y, At(b.hi_y, k));
+    }
+    x0_ = lo_x;
+    y0_ = lo_y;
+    const Real w = finite > 0 ? hi_x - lo_x : 0.0, h = finite > 0 ? hi_y - lo_y : 0.0;
+    const Real aspect = w > 0.0 && h > 0.0 ? w / h : 1.0;
+    columns_ = static_cast<int>(std::clamp(std::sqrt(finite * aspect), 1.0, 1024.0));
+    rows_ = static_cast<int>(std::clamp(static_cast<Real>(finite) / columns_, 1.0, 1024.0));
+    scale_x_ = w > 0.0 ? columns_ / w : 0.0;
+    scale_y_ = h > 0.0 ? rows_ / h : 0.0;
+    start_.assign(static_cast<std::size_t>(columns_ * rows_ + 1), 0);
+    for (int pass = 0; pass < 2; ++pass) {
+      if (pass == 1) {
+        for (std::size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
+        items_.resize(static_cast<std::size_t>(start_.back()));
+        fill_.assign(start_.begin(), start_.end() - 1);
+      }
+      for (int k = 0; k < count; ++k) {
+        if (!Finite(b, k)) continue;
+        ForCells(b, k, [&](int cell) {
+          if (pass == 0)
+            ++start_[static_cast<std::size_t>(cell) + 1];
+          else
+            items_[static_cast<std::size_t>(fill_[static_cast<std::size_t>(cell)]++)] = k;
+        });
+      }
+    }
+  }
+
+  // The boxes after a that meet it, in box order; seen[k] == a marks those
+  // compared already.
+  void Partners(const SweepBoxes& b, int a, std::vector<int>& seen, std::vector<int>& out) const {
+    const int count = static_cast<int>(b.index.size());
+    auto consider = [&](int k) {
+      if (k <= a || seen[static_cast<std::size_t>(k)] == a) return;
+      seen[static_cast<std::size_t>(k)] = a;
+      if (b.Meet(a, k)) out.push_back(k);
+    };
+    if (!Finite(b, a)) {
+      for (int k = a + 1; k < count; ++k) consider(k);
+      return;
+    }
+    ForCells(b, a, [&](int cell) {
+      const auto first = items_.begin() + start_[static_cast<std::size_t>(cell)];
+      const auto last = items_.begin() + start_[static_cast<std::size_t>(cell) + 1];
+      // Each cell lists its boxes in order: skip to those after a.
+      for (auto it = std::upper_bound(first, last, a); it != last; ++it) consider(*it);
+    });
+    for (int k : everywhere_) consider(k);
+    std::sort(out.begin(), out.end());
+  }
+
+ private:
+  static Real At(const std::vector<Real>& v, int k) { return v[static_cast<std::size_t>(k)]; }
+  static bool Finite(const SweepBoxes& b, int k) {
+    return std::isfinite(At(b.lo_x, k)) && std::isfinite(At(b.hi_x, k)) && std::isfinite(At(b.lo_y, k)) &&
+           std::isfinite(At(b.hi_y, k));
+  }
+  // The cell of a coordinate; monotonic, so that a box's cells run from the
+  // cell of its low side to that of its high side.
+  static int Cell(Real v, Real origin, Real scale, int cells) {
+    const Real c = (v - origin) * scale;
+    if (!(c > 0.0)) return 0;
+    if (c >= cells - 1) return cells - 1;
+    return static_cast<int>(c);
+  }
+  template <class F>
+  void ForCells(const SweepBoxes& b, int k, F f) const {
+    const int x1 = Cell(At(b.lo_x, k), x0_, scale_x_, columns_), x2 = Cell(At(b.hi_x, k), x0_, scale_x_, columns_);
+    const int y1 = Cell(At(b.lo_y, k), y0_, scale_y_, rows_), y2 = Cell(At(b.hi_y, k), y0_, scale_y_, rows_);
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) f(y * columns_ + x);
+  }
+
+  Real x0_ = 0, y0_ = 0, scale_x_ = 0, scale_y_ = 0;
+  int columns_ = 1, rows_ = 1;
+  std::vector<int> start_, fill_, items_, everywhere_;
+};
+
 struct ShadowCaster {
   ShadedFacet* facet = nullptr;
   int pn = 0;
@@ -190,11 +289,13 @@ void Body::ShadowPair(Facet* a, Facet* b) {
   const Real db = sb->DistanceTo(light);
   int count = 0;
   ClipPolygon pts;
+  bool room = true;
   if (db < da) {
-    if (Overlaps(*sa, *sb, View::Light, count, pts)) sa->CastShadow(count, pts, light);
+    if (Overlaps(*sa, *sb, View::Light, count, pts)) room = sa->CastShadow(count, pts, light);
   } else if (da != -1.0 && db != -1.0) {
-    if (Overlaps(*sb, *sa, View::Light, count, pts)) sb->CastShadow(count, pts, light);
+    if (Overlaps(*sb, *sa, View::Light, count, pts)) room = sb->CastShadow(count, pts, light);
   }
+  if (!room) g2d::ShowMessage(kNoRoomForPoint, kErrorColour);
 }
 
 void Body::Shadows() {
@@ -245,22 +346,33 @@ void Body::Shadows() {
     if (c.faces_light) boxes.Add(i, c.pn, c.box, extent);
   }
   const int lit = static_cast<int>(boxes.index.size());
+  static BoxGrid grid;
+  grid.Build(boxes);
+  // Which facets a's box has been compared with, by a.
+  static std::vector<int> seen;
+  seen.assign(static_cast<std::size_t>(lit), -1);
+  static std::vector<int> partners;
+  bool no_room = false;
   for (int a = 0; a < lit; ++a) {
+    partners.clear();
+    grid.Partners(boxes, a, seen, partners);
     const ShadowCaster& fa = casters[static_cast<std::size_t>(boxes.index[static_cast<std::size_t>(a)])];
-    for (int b = a + 1; b < lit; ++b) {
-      if (!boxes.Meet(a, b)) continue;
+    for (int b : partners) {
       const ShadowCaster& fb = casters[static_cast<std::size_t>(boxes.index[static_cast<std::size_t>(b)])];
       int n = 0;
       ClipPolygon pts;
       if (fb.distance < fa.distance) {
         if (!LightViewBox::Apart(fa.box, fb.box) && Overlaps(*fa.facet, *fb.facet, View::Light, n, pts))
-          fa.facet->CastShadow(n, pts, light);
+          no_room |= !fa.facet->CastShadow(n, pts, light);
       } else if (fa.distance != -1.0 && fb.distance != -1.0) {
         if (!LightViewBox::Apart(fb.box, fa.box) && Overlaps(*fb.facet, *fa.facet, View::Light, n, pts))
-          fb.facet->CastShadow(n, pts, light);
+          no_room |= !fb.facet->CastShadow(n, pts, light);
       }
     }
   }
+  // Shadow points share the list with the solids' points: a full list drops
+  // the shadows that do not fit, said once a pass.
+  if (no_room) g2d::ShowMessage(kNoRoomForPoint, kErrorColour);
 }
 
 }  // namespace core3d

@@ -173,6 +173,42 @@ TEST_F(ShadowsTest, ABodyWithoutOwnPointsCannotBeLitAndSaysSo) {
   EXPECT_TRUE(Casts(body).empty());
 }
 
+TEST_F(ShadowsTest, AFullPointListDropsTheShadowsThatDoNotFitAndSaysSo) {
+  Body body;
+  body.SetLightPosition(0, 0, 1000);
+  // A wide caster over three receivers, in this order: two squares and a
+  // triangle, each wholly in its shadow.
+  AddSquareUp(body, 0, 0, 50, 100, 1, 2);
+  AddSquareUp(body, -60, 0, -50, 10, 2, 4);
+  AddSquareUp(body, 0, 0, -50, 10, 2, 4);
+  AddPolygon(body, {{50, 10, -50}, {70, 10, -50}, {60, -10, -50}}, 2, 4);
+  // Room for 7 more points: the first square's shadow (4) fits, the second
+  // (4) does not, the triangle's (3) fills the list.
+  while (body.Points.Count() < tv::kMaxCollectionSize - 7) body.AddPoint(0, 0, 0);
+  ClearStatus();
+  body.Shadows();
+  EXPECT_EQ(body.Points.Count(), tv::kMaxCollectionSize);
+  const std::vector<Cast> casts = Casts(body);
+  ASSERT_EQ(casts.size(), 2u);
+  EXPECT_EQ(casts[0].receiver, 1);
+  EXPECT_EQ(casts[0].n, 4);
+  EXPECT_EQ(casts[1].receiver, 3);
+  EXPECT_EQ(casts[1].n, 3);
+  EXPECT_TRUE(StatusShows("Error -> Kein Platz fuer weitere Punkte (hoechstens 16380) !"));
+
+  // With room for all three, the pass says nothing.
+  for (int k = 0; k < 4; ++k) {
+    Point3D* p = body.Points.At(body.OwnPointCount - 1);
+    body.Points.AtDelete(body.OwnPointCount - 1);
+    delete p;
+    --body.OwnPointCount;
+  }
+  ClearStatus();
+  body.Shadows();
+  EXPECT_EQ(Casts(body).size(), 3u);
+  EXPECT_TRUE(StatusEmpty());
+}
+
 TEST_F(ShadowsTest, ThePassCastsExactlyWhatTestingEveryPairInTurnCasts) {
   // Heaps of facets of several bodies: squares side by side sharing edges,
   // overlapping tilted triangles, tiny and needle-thin ones, some turned

@@ -3,11 +3,10 @@
 // about the origin and merged into one Scene with the editor's light 0:
 // - the editor's three crossing solids (a sphere, a torus, a cylinder),
 //   their steps divided by fineness / 20 (20 gives the dialogs' defaults,
-//   about 570 facets; 27, 37, 53 and 75 about 1,000, 2,000, 4,000 and
-//   8,000);
+//   568 facets; 27, 39, 56 and 80 give 984, 1,965, 4,055 and 8,032);
 // - four tori crossing at the origin, each turned another way, with
 //   `steps` steps about their axis and 0.6 * steps around the tube (20, 29,
-//   41 and 58 give about 1,000, 2,000, 4,000 and 8,000 facets).
+//   41 and 58 give 960, 1,972, 4,100 and 8,120 facets).
 #include <cmath>
 #include <memory>
 #include <vector>
