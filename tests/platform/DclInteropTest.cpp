@@ -134,7 +134,13 @@ class DclInterop : public testing::Test {
       for (std::size_t i = 0; i < length; ++i) copies.push_back(copies[copies.size() - distance]);
       for (unsigned i = 1 + rng() % 6; i > 0; --i) copies.push_back(static_cast<std::uint8_t>(rng()));
     }
+    // Runs of one byte whose ends move from row to row, as on a screen.
+    Bytes rows;
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 800; ++x)
+        rows.push_back(static_cast<std::uint8_t>(x < 100 + y % 7 ? 0 : x < 400 - y ? 5 + x / 40 : x < 420 ? 2 : 0));
     return {{"text", Bytes(text.begin(), text.end()), true},
+            {"rows", rows, true},
             {"copies", copies, true},
             {"noise", synthetic::Noise(20000, 13), true},
             {"picture", synthetic::Picture(3), false}};

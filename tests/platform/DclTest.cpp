@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -246,6 +248,28 @@ Bytes Copies(std::size_t n, std::uint32_t seed) {
   return d;
 }
 
+// Rows of 800 bytes as a screen has them: runs of one colour whose edges
+// move a little from row to row, some rows the same as the one above, some
+// runs longer than a match or the whole window, a ramp of short runs.
+Bytes Rows(std::size_t n, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  Bytes d;
+  std::vector<int> edges = {0, 90, 300, 310, 420, 800};
+  std::vector<std::uint8_t> colours = {0, 7, 0, 9, 3};
+  while (d.size() < n) {
+    if (rng() % 5 != 0)
+      for (std::size_t k = 1; k + 1 < edges.size(); ++k)
+        edges[k] = std::clamp(edges[k] + static_cast<int>(rng() % 5) - 2, edges[k - 1], edges[k + 1]);
+    if (rng() % 40 == 0) colours[rng() % colours.size()] = static_cast<std::uint8_t>(rng());
+    for (std::size_t k = 0; k + 1 < edges.size(); ++k)
+      for (int x = edges[k]; x < edges[k + 1]; ++x)
+        d.push_back(k == 3 ? static_cast<std::uint8_t>(colours[k] + x / 7) : colours[k]);
+    if (rng() % 30 == 0) d.insert(d.end(), 9000 + rng() % 3000, static_cast<std::uint8_t>(rng() % 3));
+  }
+  d.resize(n);
+  return d;
+}
+
 TEST(DclRoundTrip, EveryModeAndDictionary) {
   struct Input {
     const char* name;
@@ -258,6 +282,7 @@ TEST(DclRoundTrip, EveryModeAndDictionary) {
       {"picture", synthetic::Picture(2)},
       {"text", Text(60000)},
       {"copies", Copies(200000, 9)},
+      {"rows", Rows(300000, 4)},
       {"all_bytes", [] {
          Bytes b;
          for (int r = 0; r < 3; ++r)
@@ -282,32 +307,38 @@ TEST(DclRoundTrip, EveryModeAndDictionary) {
   }
 }
 
-// Lengths around the compressor's window (4096 of history, 4096 new, a
-// longest match more) and its slides.
+// Lengths around the compressor's windows (4096 of history, 4096 new, a
+// longest match more, as it was; 4096 of history, 512 to slide, a block of
+// 768 and a longest match, as it is) and their slides, of copies and of
+// runs.
 TEST(DclRoundTrip, LengthsAroundTheWindow) {
-  const Bytes all = Copies(3 * 8192 + 2000, 21);
-  for (std::size_t n : {4095u, 4096u, 4097u, 8191u, 8192u, 8193u, 8709u, 8710u, 8711u, 8712u,
-                        8713u, 12288u, 12806u, 16384u, 16903u, 3u * 8192u + 1999u}) {
-    const Bytes input(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
-    for (unsigned type : {dcl::kBinary, dcl::kAscii}) {
-      Bytes packed, unpacked;
-      ASSERT_EQ(Implode(input, packed, type), dcl::kOk);
-      ASSERT_EQ(Explode(packed, unpacked), dcl::kOk);
-      EXPECT_TRUE(unpacked == input) << "length " << n << " type " << type;
+  const Bytes sources[] = {Copies(3 * 8192 + 2000, 21), Rows(3 * 8192 + 2000, 22)};
+  for (const Bytes& all : sources) {
+    for (std::size_t n : {4095u, 4096u, 4097u, 4607u, 4608u, 4609u, 5375u, 5376u, 5895u, 5896u, 5897u, 6408u,
+                          8191u, 8192u, 8193u, 8709u, 8710u, 8711u, 8712u, 8713u, 12288u, 12806u, 16384u, 16903u,
+                          3u * 8192u + 1999u}) {
+      const Bytes input(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(n));
+      for (unsigned type : {dcl::kBinary, dcl::kAscii}) {
+        Bytes packed, unpacked;
+        ASSERT_EQ(Implode(input, packed, type), dcl::kOk);
+        ASSERT_EQ(Explode(packed, unpacked), dcl::kOk);
+        EXPECT_TRUE(unpacked == input) << "length " << n << " type " << type;
+      }
     }
   }
 }
 
 TEST(DclRoundTrip, ResultDoesNotDependOnChunkSizes) {
-  const Bytes input = Copies(30000, 4);
-  Bytes whole;
-  ASSERT_EQ(Implode(input, whole), dcl::kOk);
-  for (unsigned chunk : {1u, 5u, 517u}) {
-    Bytes packed, unpacked;
-    ASSERT_EQ(Implode(input, packed, dcl::kBinary, 4096, chunk), dcl::kOk);
-    EXPECT_EQ(packed, whole) << "chunk " << chunk;
-    ASSERT_EQ(Explode(whole, unpacked, dcl::kNoCap, chunk), dcl::kOk);
-    EXPECT_TRUE(unpacked == input) << "chunk " << chunk;
+  for (const Bytes& input : {Copies(30000, 4), Rows(40000, 5)}) {
+    Bytes whole;
+    ASSERT_EQ(Implode(input, whole), dcl::kOk);
+    for (unsigned chunk : {1u, 5u, 517u}) {
+      Bytes packed, unpacked;
+      ASSERT_EQ(Implode(input, packed, dcl::kBinary, 4096, chunk), dcl::kOk);
+      EXPECT_EQ(packed, whole) << "chunk " << chunk;
+      ASSERT_EQ(Explode(whole, unpacked, dcl::kNoCap, chunk), dcl::kOk);
+      EXPECT_TRUE(unpacked == input) << "chunk " << chunk;
+    }
   }
 }
 
