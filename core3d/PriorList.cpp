@@ -106,22 +106,29 @@ void Scene::ResolveConflicts(int a, int last) {
   // kept here rather than on the call stack, so that any RekDepth nests.
   scans_.reserve(static_cast<std::size_t>(rek_depth) + 1);
   scans_.clear();
+  repeats_.Start();
+  tracking_ = true;
+  const auto at = [this](int p) {
+    const Facet* f = Facets.At(p);
+    return ScanRepeats::Entry{f, f != nullptr && f->SwapMark};
+  };
   // Positions from i on whose facet is invisible are passed over.
-  const auto start_row = [this](Scan& s) {
+  const auto start_row = [this](ConflictScan& s) {
     while (s.i <= s.last - 1 && !conflicts_.At(s.i).visible) ++s.i;
     s.j = s.i + 1;
   };
   const auto start_scan = [&](int from, int to) {
     // Both bounds stay as they are at the start; the list only grows.
-    Scan s{std::max(from, 0), 0, std::min(to, Facets.Count() - 1)};
+    ConflictScan s{std::max(from, 0), 0, std::min(to, Facets.Count() - 1)};
     start_row(s);
     scans_.push_back(s);
   };
   start_scan(a, last);
   while (!scans_.empty()) {
-    Scan& s = scans_.back();
+    ConflictScan& s = scans_.back();
     if (s.i > s.last - 1) {
       scans_.pop_back();
+      repeats_.Popped(scans_, split_count_, split_count_ > rek_depth, no_room_shown_, at);
       continue;
     }
     // Pairs that cannot conflict change nothing: they are passed over.
@@ -139,21 +146,27 @@ void Scene::ResolveConflicts(int a, int last) {
       s.j = j;  // the same position again, with the exchanged facets
       continue;
     }
-    SplitAt(s.i, j);
+    if (SplitAt(s.i, j)) repeats_.Changed();
     ++split_count_;
     s.j = j + 1;
-    if (split_count_ <= rek_depth) start_scan(s.i, Facets.Count() - 1);
+    if (split_count_ <= rek_depth) {
+      start_scan(s.i, Facets.Count() - 1);
+      repeats_.Pushed(scans_, split_count_, rek_depth, no_room_shown_, at);
+    }
   }
+  tracking_ = false;
   if (own_boxes) scanning_ = false;
 }
 
 bool Scene::SwapOnce(int i, int j) {
   Facet* f = Facets.At(i);
   if (f == nullptr || Facets.At(j) == nullptr) return false;
+  if (tracking_) repeats_.Edit(i, {f, f->SwapMark});
   if (f->SwapMark) {
     f->SwapMark = false;
     return false;
   }
+  if (tracking_) repeats_.Edit(j, {Facets.At(j), Facets.At(j)->SwapMark});
   f->SwapMark = true;
   SwapFacets(i, j);
   if (scanning_) conflicts_.Swap(i, j);

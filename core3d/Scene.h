@@ -10,6 +10,7 @@
 
 #include "core3d/Body.h"
 #include "core3d/ConflictIndex.h"
+#include "core3d/ScanRepeats.h"
 
 namespace core3d {
 
@@ -17,7 +18,7 @@ namespace core3d {
 // editor's "RekDepth" setting, held to kRekDepthMin .. kRekDepthMax (the
 // range of its field).
 inline int RekDepth = 20;
-inline constexpr int kRekDepthMin = 0, kRekDepthMax = 64;
+inline constexpr int kRekDepthMin = 0, kRekDepthMax = 32767;
 // The first facet position the conflict scan examines.
 inline constexpr int PriorStart = 0;
 
@@ -109,13 +110,12 @@ class Scene : private detail::GraphListEmptied, public Body {
   int split_count_ = 1;                  // splits of the running PriorList
   bool no_room_shown_ = false;
   bool scanning_ = false;
+  bool tracking_ = false;                // repeats_ follows the swaps
   ConflictIndex conflicts_;              // follows Facets while scanning_
-  // The conflict scans under way, the innermost last: row i against
-  // positions from j to last.
-  struct Scan {
-    int i, j, last;
-  };
-  std::vector<Scan> scans_;
+  // The conflict scans under way, the innermost last, and what repeats
+  // among them.
+  std::vector<ConflictScan> scans_;
+  ScanRepeats repeats_;
 };
 
 }  // namespace core3d

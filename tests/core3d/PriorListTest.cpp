@@ -244,7 +244,7 @@ TEST_F(PriorListTest, ASplitThatWouldOverfillAListAddsNothingAndSaysSo) {
 
 TEST_F(PriorListTest, APiercedCubeEndsWithEveryVertexAddressingAProjectedPoint) {
   std::map<int, int> facets_after;
-  for (int depth : {-5, 0, 1, 20, 64, 1000}) {
+  for (int depth : {-5, 0, 1, 20, 64, 1000, 32767}) {
     RekDepth = depth;
     Scene scene;
     Body cube, rod, slab;
@@ -267,9 +267,8 @@ TEST_F(PriorListTest, APiercedCubeEndsWithEveryVertexAddressingAProjectedPoint) 
     scene.FillShow();
     EXPECT_TRUE(StatusEmpty());
   }
-  // The bound is held to 0 .. 64.
+  // Below 0 is as 0.
   EXPECT_EQ(facets_after[-5], facets_after[0]);
-  EXPECT_EQ(facets_after[1000], facets_after[64]);
   EXPECT_LT(facets_after[0], facets_after[64]);
 }
 
@@ -385,7 +384,8 @@ class LiteralScan {
 TEST_F(PriorListTest, ThePassSwapsAndSplitsExactlyAsTheScanPairByPair) {
   std::mt19937 random(5);
   std::uniform_real_distribution<Real> u(-1, 1);
-  for (int depth : {0, 3, 20, 64}) {
+  // Beyond 64 failed splits start fresh scans that go round in circles.
+  for (int depth : {0, 3, 20, 64, 200, 500}) {
     std::vector<std::unique_ptr<Body>> bodies;
     for (int k = 0; k < 6; ++k) {
       auto body = std::make_unique<Body>();
