@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace core3d {
 
@@ -61,8 +62,19 @@ RampShades::RampShades(int fcolor, int max_color, int stride) {
   colours_[static_cast<std::size_t>(steps_)] = static_cast<std::int16_t>((base - sub + add(ramps)) * stride + 15);
 }
 
-int RampColor(int fcolor, Real i, int max_color, int stride) {
-  return RampShades(fcolor, max_color, stride).Color(i);
+int RampColor(int fcolor, Real i, int max_color, int stride) { return RampShadesOf(fcolor, max_color, stride).Color(i); }
+
+const RampShades& RampShadesOf(int fcolor, int max_color, int stride) {
+  static int cached_max = -1, cached_stride = -1;
+  static std::array<std::optional<RampShades>, 256> shades;
+  if (max_color != cached_max || stride != cached_stride) {
+    for (auto& s : shades) s.reset();
+    cached_max = max_color;
+    cached_stride = stride;
+  }
+  std::optional<RampShades>& s = shades[static_cast<std::size_t>(ClampColor(fcolor))];
+  if (!s) s.emplace(fcolor, max_color, stride);
+  return *s;
 }
 
 // ---- Nearest palette entry

@@ -82,6 +82,9 @@ class RampShades {
 
 // The ramp model's palette index for intensity i and facet colour fcolor.
 int RampColor(int fcolor, Real i, int max_color, int stride);
+// RampShades(fcolor, max_color, stride), built once for each colour until
+// the mode's colours or the stride change.
+const RampShades& RampShadesOf(int fcolor, int max_color, int stride);
 
 // The cosine of the angle between n and d; 0 when either is zero. The
 // lengths divide the dot product once instead of normalising both vectors.

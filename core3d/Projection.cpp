@@ -1,6 +1,8 @@
 // Central perspective for the body's observer: the viewer looks at the
 // world origin from a polar position, the image plane passes through the
 // origin, and projected z grows towards the viewer.
+#include <algorithm>
+
 #include "core3d/Body.h"
 #include "graphics2d/StatusLine.h"
 
@@ -31,7 +33,15 @@ void PlainBody::SetViewAngles(Matrix3& m, Real longitude, Real latitude) {
 }
 
 void PlainBody::Project(Real longitude, Real latitude, Real distance) {
-  ProjectedPoints.FreeAll();
+  // The points of the last projection take the new images, rather than
+  // being freed and allocated again for every redraw; those beyond the
+  // world points go.
+  const int kept = std::min(ProjectedPoints.Count(), Points.Count());
+  while (ProjectedPoints.Count() > kept) {
+    Point3D* extra = ProjectedPoints.At(ProjectedPoints.Count() - 1);
+    ProjectedPoints.AtDelete(ProjectedPoints.Count() - 1);
+    delete extra;
+  }
   if (Points.Count() == 0) {
     g2d::ShowMessage("Error -> Keine Koordinaten gespeichert !", kErrorColour);
     return;
@@ -39,12 +49,17 @@ void PlainBody::Project(Real longitude, Real latitude, Real distance) {
   SetObserver(longitude, latitude, distance);
   Matrix3 m;
   SetViewAngles(m, longitude, latitude);
+  int k = 0;
   for (const Point3D* p : Points) {
     Vector3 v = MatVec(m, p->GetXYZ());
     v = VecScale(PerspectiveFactor(distance, v.z, Closeness::Report), v);
     v.x = v.x + ScreenCenter.X;
     v.y = v.y + ScreenCenter.Y;
-    AddProjectedPoint(v.x, v.y, v.z);
+    if (k < kept)
+      ProjectedPoints.At(k)->Init(v.x, v.y, v.z);
+    else
+      AddProjectedPoint(v.x, v.y, v.z);
+    ++k;
   }
   unprojected_shadows_ = false;
   // The reference point is replaced by its own image, without the centre.

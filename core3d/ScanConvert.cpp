@@ -378,7 +378,7 @@ void ShadedFacet::Gouraud(const NormalList& normals) {
   }
   const ScanOutline<Real> o = Gather<Real>(*this, normals, [](const VertexNormal& vn) { return vn.GetIntensity(); });
   if (o.n == 0) return;
-  const RampShades shades(FColor, bgi::GetMaxColor(), RampStride);
+  const RampShades shades = RampShadesOf(FColor, bgi::GetMaxColor(), RampStride);
   bgi::PixelRows rows;
   ScanRows(o, CurrentClip(), [&](int y, int x_first, int x_last, Real i, Real step) {
     PaintRampRow(rows, shades, y, x_first, x_last, i, step);
@@ -455,7 +455,7 @@ void ShadedFacet::Phong(const NormalList& normals, Real d, bool rgb) {
   bgi::PixelRows rows;
   PhongRows phong(lit, a, plane_n, numerator, d, cx, cy, p);
   if (!rgb || ColorModel() == PixelModel::Ramp) {
-    const RampShades shades(FColor, bgi::GetMaxColor(), RampStride);
+    const RampShades shades = RampShadesOf(FColor, bgi::GetMaxColor(), RampStride);
     ScanRows(o, clip, [&](int y, int x_first, int x_last, Vector3 n, Vector3 step) {
       phong.PaintRamp(rows, shades, y, x_first, x_last, n, step);
     });

@@ -15,7 +15,7 @@ ShadedFacet::ShadedFacet(PointList* projected_points, PointList* points, PointLi
 ShadedFacet::~ShadedFacet() { ShadowList.FreeAll(); }
 
 int ShadedFacet::RampColor(Real i) const {
-  return RampShades(FColor, bgi::GetMaxColor(), RampStride).Color(i);
+  return RampShadesOf(FColor, bgi::GetMaxColor(), RampStride).Color(i);
 }
 
 Real ShadedFacet::Intensity(Vector3 p, Vector3 n) const {
@@ -41,7 +41,7 @@ void ShadedFacet::FlatShade() {
   ProjectedPlane(normal, d);
   ProjectedCentroid(centre);
   const Real i = Intensity(centre, normal);
-  const RampShades shades(FColor, bgi::GetMaxColor(), RampStride);
+  const RampShades shades = RampShadesOf(FColor, bgi::GetMaxColor(), RampStride);
   FillColor = shades.Color(i);
   // Shadows take the receiving facet's ramps at 0.3 of its intensity.
   const int shadow = shades.Color(0.3 * i);
