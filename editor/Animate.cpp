@@ -62,11 +62,12 @@ void Animate() {
   if (ObjectList.Count() == 0) return;
   if (settings.RenderMode == render_mode::kGouraud || settings.RenderMode == render_mode::kPhong) {
     g2d::ShowMessage("Animation nicht bei Gouraud- oder Phongshading moeglich !", g2d::kMessageError);
-    g2d::WaitKeyOrMouse();
+    WaitKeyOrMouse();
     return;
   }
   PreparePageZero();
   core3d::Scene& scene = *EditorScene;
+  bool key = false;
   do {
     core3d::FlipPage();
     RebuildScene();
@@ -82,7 +83,10 @@ void Animate() {
     core3d::ShowPage();
     // A negative pause is read as 16 bits unsigned: 65,536 less its size.
     crt::Delay(static_cast<std::uint16_t>(settings.DelayTime));
-  } while (!crt::KeyPressed() && !RightButtonDown());
+  } while (!(key = crt::KeyPressed()) && !RightButtonDown());
+  // The key that stopped it is taken, both codes of an extended one: left
+  // pending, Enter would pick the Animate button again at once.
+  if (key && crt::ReadKey() == 0) crt::ReadKey();
   if (core3d::ActivePage == 0) {
     core3d::FlipPage();
     core3d::ShowPage();

@@ -3,7 +3,8 @@
 // menu (objects, observer, lights) and drawn in the render mode, each frame
 // on the page not shown and then shown, until a key is pending or the
 // right mouse button alone is down. The turns stay. Gouraud and Phong are
-// refused. The key that stops it is left pending for the next pick.
+// refused. The key or the right-button press that stops it is taken, so
+// the next pick does not start it again.
 namespace editor {
 
 void Animate();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "graphics2d/Drag.h"
+#include "graphics2d/StatusLine.h"
 #include "graphics2d/WorldGraph.h"
 #include "platform/bgi/Graph.h"
 #include "platform/input/Keyboard.h"
@@ -95,6 +96,7 @@ class Pick {
       }
     }
 
+    if (left_ || right_) pick.await_release = true;
     g2d::MouseHide();
     Cross();
     bgi::SetWriteMode(bgi::CopyPut);
@@ -127,12 +129,20 @@ class Pick {
     DrawReadout();
   }
 
-  void ReadMouse(double& x, double& y) { g2d::MouseState(x, y, left_, right_, middle_); }
+  int ReadMouse(double& x, double& y) { return g2d::MouseState(x, y, left_, right_, middle_); }
 
   Phase Waiting() {
     left_ = false;
     right_ = false;
-    ReadMouse(last_x_, last_y_);
+    int buttons = ReadMouse(last_x_, last_y_);
+    if (pick.await_release) {
+      // The press that was taken last is still held: it must not pick again.
+      // Keys wait in the buffer meanwhile.
+      while (buttons != 0) buttons = ReadMouse(last_x_, last_y_);
+      left_ = false;
+      right_ = false;
+      pick.await_release = false;
+    }
     bool moved = false;
     do {
       double mx = 0.0, my = 0.0;
@@ -243,7 +253,15 @@ bool RightButtonDown() {
   mouse::Regs regs;
   regs.ax = 3;
   mouse::Int33(regs);
-  return regs.bx == 2;
+  if (regs.bx != 2) return false;
+  pick.await_release = true;
+  return true;
+}
+
+void WaitKeyOrMouse() {
+  g2d::WaitKeyOrMouse();
+  // Free when a key ended it: the next pick's first read finds the buttons up.
+  pick.await_release = true;
 }
 
 void DrawCrossHair(int sx, int sy, int colour) {

@@ -5,6 +5,7 @@
 #include "core3d/GraphicsStart.h"
 #include "core3d/Palette.h"
 #include "core3d/Picture.h"
+#include "editor/CrossHair.h"
 #include "editor/Dialog.h"
 #include "editor/EditCommands.h"
 #include "editor/EditorMenus.h"
@@ -114,7 +115,7 @@ void OpenPicCommand() {
     g2d::ClearScreen();
     BlankExtension(name);
     core3d::LoadPicture(name);
-    g2d::WaitKeyOrMouse();
+    WaitKeyOrMouse();
     PicturePalette = core3d::CurrentPalette;
     core3d::RestorePalette();
   } else {
@@ -143,7 +144,7 @@ void ShowPicCommand() {
   core3d::CurrentPalette = PicturePalette;
   core3d::DacTransfer(true);
   core3d::ShowPage();
-  g2d::WaitKeyOrMouse();
+  WaitKeyOrMouse();
   core3d::FlipPage();
   core3d::RestorePalette();
   core3d::ShowPage();
@@ -152,7 +153,7 @@ void ShowPicCommand() {
 void AboutBox() {
   Dialog dialog(38, 11, kNameDialogColour);
   for (const AboutLine& l : kAboutText) dialog.Text(2, l.line, l.text);
-  g2d::WaitKeyOrMouse();
+  WaitKeyOrMouse();
   dialog.Close();
 }
 

@@ -31,7 +31,7 @@ void MouseReset() { CallMouse(0); }
 
 void MouseHide() { CallMouse(2); }
 
-void MouseState(double& x, double& y, bool& left, bool& right, bool& middle) {
+int MouseState(double& x, double& y, bool& left, bool& right, bool& middle) {
   const mouse::Regs regs = CallMouse(3);
   // The driver's registers are words; positions are signed pixels.
   const int column = static_cast<std::int16_t>(regs.cx), row = static_cast<std::int16_t>(regs.dx);
@@ -39,6 +39,7 @@ void MouseState(double& x, double& y, bool& left, bool& right, bool& middle) {
   if (regs.bx == 1) left = true;
   if (regs.bx == 2) right = true;
   if (regs.bx == 4) middle = true;
+  return regs.bx;
 }
 
 void MouseSetPos(double x, double y) {

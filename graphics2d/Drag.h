@@ -7,8 +7,9 @@ namespace g2d {
 void MouseReset();
 void MouseHide();
 // Left, Right and Middle are set (never cleared) when that button alone is
-// down; a chord sets none.
-void MouseState(double& x, double& y, bool& left, bool& right, bool& middle);
+// down; a chord sets none. Returns the driver's button bits (1 left, 2
+// right, 4 middle).
+int MouseState(double& x, double& y, bool& left, bool& right, bool& middle);
 void MouseSetPos(double x, double y);
 // Keeps the pointer inside the screen rectangle of the two world points.
 void MouseRange(double x1, double y1, double x2, double y2);

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "EditorFixture.h"
+#include "editor/CrossHair.h"
+#include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
 
 namespace {
@@ -77,9 +79,8 @@ TEST_F(AnimateTest, EveryFrameTurnsTheObjectsTenDegreesAboutZ) {
     // Page 1 ends active and shown, whichever page had the last frame.
     EXPECT_EQ(core3d::ActivePage, 1) << c.frames;
     EXPECT_EQ(bgi::GetVisualPage(), 1) << c.frames;
-    // The stopping key is left for the next pick.
-    ASSERT_TRUE(crt::KeyPressed());
-    EXPECT_EQ(crt::ReadKey(), 'x');
+    // The stopping key is taken: the next pick does not see it.
+    EXPECT_FALSE(input::HasKey()) << c.frames;
   }
 }
 
@@ -130,6 +131,37 @@ TEST_F(AnimateTest, TheRightButtonStopsItTheLeftDoesNot) {
   EXPECT_EQ(core3d::ActivePage, 1);
 }
 
+TEST_F(AnimateTest, WhatStopsItIsTakenSoTheNextPickDoesNotStartItAgain) {
+  // After the stop the main loop picks again where Animate was picked. That
+  // pick must see neither the stopping key nor the held right button: it
+  // ends only on F4, Right, Enter, 20 pixels right of its start.
+  AddBox();
+  struct Case {
+    const char* name;
+    std::string stop;
+  } cases[] = {
+      {"Enter", "key Enter\n"},
+      {"an extended key, both of its codes", "key Up\n"},
+      {"the right button, held", "idle 1\npress right\n"},
+  };
+  for (const Case& c : cases) {
+    editor::pick = editor::PickState{};
+    Script(c.stop + "idle 3\nrelease right\nkey F4\nkey Right\nkey Enter\n");
+    editor::Animate();
+    EXPECT_FALSE(input::HasKey()) << c.name;
+    editor::MenuWindow.Activate();
+    editor::PlaceCursor(0, 0, 15, false);
+    int sx = 0, sy = 0;
+    g2d::WorldToScreen(0, 0, sx, sy);
+    g2d::WorldPoint expected, got;
+    g2d::ScreenToWorld(sx + 20, sy, expected.X, expected.Y);
+    editor::PickPoint(got.X, got.Y);
+    EXPECT_EQ(got, expected) << c.name;
+    EXPECT_EQ(script::Remaining(), 0u) << c.name;
+    editor::DrawingWindow.Activate();
+  }
+}
+
 TEST_F(AnimateTest, ANegativePauseCountsAsSixteenBitsUnsigned) {
   AddBox();
   struct Case {
@@ -142,7 +174,6 @@ TEST_F(AnimateTest, ANegativePauseCountsAsSixteenBitsUnsigned) {
     const std::uint64_t start = script::ClockMs();
     editor::Animate();
     EXPECT_EQ(script::ClockMs() - start, 3 * c.per_frame) << c.delay;
-    crt::ReadKey();
   }
 }
 
@@ -155,7 +186,6 @@ TEST_F(AnimateTest, AFrameKeepsTheObjectsColoursAndSolidIsUnlit) {
   editor::Animate();
   EXPECT_GT(Inside(9), 10000) << "filled with the objects' own fill colour";
   EXPECT_GT(Inside(4), 0) << "outlined in their line colour";
-  crt::ReadKey();
 
   editor::settings.RenderMode = editor::render_mode::kFlat;
   Script(KeyAfterFrames(2));

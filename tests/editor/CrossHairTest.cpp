@@ -165,6 +165,7 @@ TEST_F(CrossHairTest, MouseButtonsEndThePickAtTheCrossHair) {
       {"middle does nothing", "idle 1\npress middle\nidle 2\nkey Enter\nidle 1\n", 0, false},
   };
   for (const Case& c : cases) {
+    editor::pick = editor::PickState{};  // no press taken by the case before
     editor::PlaceCursor(50, -50, 15, false);
     Script(c.script);
     input::Mouse().buttons = static_cast<std::uint8_t>(c.held);
@@ -173,6 +174,62 @@ TEST_F(CrossHairTest, MouseButtonsEndThePickAtTheCrossHair) {
     const Spot at = c.moved ? Spot{target.x - 669, target.y} : Pixel0(50, -50);
     EXPECT_EQ(got, World(at.x, at.y)) << c.name;
   }
+}
+
+TEST_F(CrossHairTest, APressCountsOnceTheNextPickWaitsUntilItIsLetGo) {
+  // Something takes a press, then the button stays down for four waits.
+  // The next pick must not end on it: it waits for the release, and only
+  // then do F4, Right, Enter move it 20 pixels and end it.
+  struct Case {
+    const char* name;
+    std::string take;  // script steps of what takes the press
+    void (*taker)();
+    std::string release;
+  };
+  const auto pick = [] {
+    g2d::WorldPoint p;
+    editor::PickPoint(p.X, p.Y);
+  };
+  const Case cases[] = {
+      {"a pick ended by the left button", "idle 1\npress left\n", pick, "release left"},
+      {"a pick ended by the right button", "idle 1\npress right\n", pick, "release right"},
+      {"a pick ended by a button in the key phase", "key Right\nidle 1\npress left\n", pick, "release left"},
+      {"the right button that stops Animate", "press right\n", [] { EXPECT_TRUE(editor::RightButtonDown()); },
+       "release right"},
+      {"the key-or-mouse wait", "idle 1\npress middle\n", editor::WaitKeyOrMouse, "release middle"},
+  };
+  editor::MenuWindow.Activate();
+  for (const Case& c : cases) {
+    editor::pick = editor::PickState{};
+    editor::PlaceCursor(0, 0, 15, false);
+    const Spot start = Pixel0(0, 0);
+    Script(c.take + "idle 4\n" + c.release + "\nkey F4\nkey Right\nkey Enter\n");
+    c.taker();
+    EXPECT_EQ(Pick(), World(start.x + 20, start.y)) << c.name;
+    EXPECT_EQ(script::Remaining(), 0u) << c.name;
+  }
+}
+
+TEST_F(CrossHairTest, KeysTypedWhileTheTakenButtonIsHeldActAfterItsRelease) {
+  editor::MenuWindow.Activate();
+  editor::PlaceCursor(0, 0, 15, false);
+  const Spot start = Pixel0(0, 0);
+  Script("idle 1\npress left\nidle 1\nkey Right\nkey Enter\nidle 2\nrelease left\nidle 2\n");
+  EXPECT_EQ(Pick(), World(start.x, start.y));
+  EXPECT_EQ(Pick(), World(start.x + 1, start.y));
+  EXPECT_EQ(script::Remaining(), 0u);
+}
+
+TEST_F(CrossHairTest, AClickCostsTheNextPickNoExtraStep) {
+  // The click's release comes with the next pick's first read, which starts
+  // its waiting phase as before.
+  editor::MenuWindow.Activate();
+  editor::PlaceCursor(0, 0, 15, false);
+  const Spot target = ScreenSpot(-100, 150);
+  Script("idle 1\nclick left\n" + editor_test::MousePick(target));
+  Pick();
+  EXPECT_EQ(Pick(), World(target.x - 669, target.y));
+  EXPECT_EQ(script::Remaining(), 0u);
 }
 
 TEST_F(CrossHairTest, MovingTheMouseDuringKeysPutsThePointerOnTheCrossHairFirst) {

@@ -40,7 +40,7 @@ namespace file_y {
 constexpr double kNew = 239, kOpenDat = 221, kSaveDat = 203, kOpenPic = 167, kSavePic = 149, kShowPic = 131;
 }
 namespace edit_y {
-constexpr double kColors = 59;
+constexpr double kDelete = 203, kColors = 59;
 }
 namespace form_y {
 constexpr double kScale = 203;
@@ -90,6 +90,32 @@ TEST_F(TarnoCommandsTest, ASwatchPickedInTheEditMenuColoursTheOutlines) {
   EXPECT_GT(after.Inside(10), 300);
   EXPECT_EQ(after.InsideLit(), after.Inside(10));
   Keep(after, "tarno-edit-colour");
+}
+
+TEST_F(TarnoCommandsTest, AButtonHeldDownCountsOnce) {
+  // Two cubes; DELETE held down must delete one of them, so SaveDat still
+  // writes a cube's 8 points and 6 facets.
+  Run(kMakeCube + Button(main_y::kObject) + Button(kCube) + Enters(2) + Button(kDone) + Button(main_y::kEdit) +
+      HeldButton(edit_y::kDelete) + Button(kDone) + Button(main_y::kFile) + Button(file_y::kSaveDat) +
+      "text cubes\nkey Enter\n" + Button(kFileDone) + kExit);
+  ASSERT_TRUE(Exists("CUBES.DAT")) << "an object is left to save";
+  const std::string text = Read("CUBES.DAT");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 8 + 6) << text;
+
+  // Colors held down shows the swatches (a second toggle would take them
+  // away again); DONE held down leaves the Edit menu for the main menu,
+  // whose pick starts on the Edit button and must not open it again: the
+  // column is as after a quick click on DONE.
+  Run(kMakeCube + Button(main_y::kEdit) + Button(kDone) + ShotAfter("main.png") + Button(main_y::kEdit) +
+      HeldButton(edit_y::kColors, 8) +
+      "shot swatches.png\n" + HeldButton(kDone, 8) + ShotAfter("left.png") + kExit);
+  const Shot main = Take("main.png"), swatches = Take("swatches.png"), left = Take("left.png");
+  for (int colour : {1, 10, 14}) EXPECT_EQ(swatches.At(MenuX(-375 + 50 * colour), MenuRow(-5)), colour);
+  int column_differs = 0;
+  for (int y = 0; y < 580; ++y)
+    for (int x = 669; x < 800; ++x) column_differs += left.picture.At(x, y) != main.picture.At(x, y);
+  EXPECT_EQ(column_differs, 0) << "the main menu again";
+  Keep(left, "tarno-held-done");
 }
 
 TEST_F(TarnoCommandsTest, ScalingInTheFormMenuWidensTheCube) {

@@ -28,6 +28,12 @@ inline std::string PickAt(int x, int y) {
 }
 // The button whose face has its lower edge at world y, in any menu.
 inline std::string Button(double y) { return PickAt(kMenuColumn, MenuRow(y + 8)); }
+// The same pick with the left button held on for `waits` waits after it
+// made the pick, as a slow click holds it while the program goes on.
+inline std::string HeldButton(double y, int waits = 4) {
+  const std::string move = "move " + std::to_string(kMenuColumn) + " " + std::to_string(MenuRow(y + 8)) + "\n";
+  return "idle 1\n" + move + move + "press left\nidle " + std::to_string(waits) + "\nrelease left\n";
+}
 inline std::string Enters(int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += "key Enter\n";

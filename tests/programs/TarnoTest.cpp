@@ -184,6 +184,29 @@ TEST_F(TarnoTest, AnimateStopsOnTheRightButtonNotTheLeftAndPageOneKeepsAFrame) {
   Keep(after, "tarno-animate-right");
 }
 
+TEST_F(TarnoTest, WhatStopsAnimateEndsItForGood) {
+  // After the stop the main loop picks again on the Animate button: neither
+  // the right button still held nor the stopping key may start it again.
+  // Once it has stopped, the drawing stays still and the notice is gone.
+  struct Case {
+    const char* name;
+    std::string stop;
+  } cases[] = {
+      {"the right button held", "press right\nidle 6\nrelease right\n"},
+      {"Enter", "key Enter\n"},
+      {"an arrow key", "key Up\n"},
+  };
+  for (const Case& c : cases) {
+    Run(MakeSolid(object_y::kBox, 4) + Button(main_y::kAnimate) + FrameShots(2) + c.stop + ShotAfter("after.png") +
+        "idle 6\nshot later.png\n" + kExit);
+    const Shot after = Take("after.png"), later = Take("later.png");
+    EXPECT_EQ(after.Drawing(), later.Drawing()) << c.name;
+    EXPECT_EQ(later.StatusCount(9), 0) << c.name;
+    EXPECT_GT(later.Inside(15), 300) << c.name;
+    Keep(later, "tarno-animate-stopped");
+  }
+}
+
 TEST_F(TarnoTest, AnimateIsRefusedInGouraudAndPhong) {
   for (double mode : {main_y::kGouraud, main_y::kPhong}) {
     Run(MakeSolid(object_y::kBox, 4) + Button(mode) + ShotAfter("before.png") + Button(main_y::kAnimate) +
