@@ -8,6 +8,7 @@
 #include "editor/Redraw.h"
 #include "graphics2d/StatusLine.h"
 #include "platform/input/Keyboard.h"
+#include "solids/Shape.h"
 
 namespace editor {
 
@@ -25,6 +26,17 @@ void PreparePageZero() {
   ViewMenu.Draw();
   DrawingWindow.Activate();
   core3d::FlipPage();
+}
+
+// The observer's turn of one frame, refused (false) when an angle would
+// leave the range of a Real: the last angles that are numbers stay.
+bool TurnObserver() {
+  const double longitude = settings.ObserverLongitude + settings.OffsObs.Longitude;
+  const double latitude = settings.ObserverLatitude + settings.OffsObs.Latitude;
+  if (!solids::AllFinite({longitude, latitude})) return false;
+  settings.ObserverLongitude = longitude;
+  settings.ObserverLatitude = latitude;
+  return true;
 }
 
 }  // namespace
@@ -67,19 +79,22 @@ void Animate() {
   }
   PreparePageZero();
   core3d::Scene& scene = *EditorScene;
+  bool observer_refused = false;
   bool key = false;
   do {
     core3d::FlipPage();
     RebuildScene();
-    settings.ObserverLongitude += settings.OffsObs.Longitude;
-    settings.ObserverLatitude += settings.OffsObs.Latitude;
+    if (!TurnObserver()) observer_refused = true;
     // The scene shares the objects' points: the objects turn with it, and
     // the turn adds up from frame to frame.
     scene.RotateBody(settings.OffsObj.X, settings.OffsObj.Y, settings.OffsObj.Z);
     scene.RotateLights(0, 0, 0, settings.OffsLight.X, settings.OffsLight.Y, settings.OffsLight.Z);
     ClearDrawing(15);
     RenderFrame();
-    g2d::ShowMessage("Abbruch mit rechter Maustaste oder beliebiger Taste !", g2d::kMessageNotice);
+    // Once refused, every later step is refused too: the refusal stands in
+    // place of the notice on both pages rather than flashing for one frame.
+    if (observer_refused) g2d::ShowMessage(solids::kNotFinite, g2d::kMessageError);
+    else g2d::ShowMessage("Abbruch mit rechter Maustaste oder beliebiger Taste !", g2d::kMessageNotice);
     core3d::ShowPage();
     // A negative pause is read as 16 bits unsigned: 65,536 less its size.
     crt::Delay(static_cast<std::uint16_t>(settings.DelayTime));

@@ -119,6 +119,22 @@ TEST_F(AnimateTest, ObserverAndLightStepsAddUpUnbounded) {
   EXPECT_NEAR(now->Y, light.y, 1e-6);
 }
 
+TEST_F(AnimateTest, AnObserverTurnBeyondTheRangeOfARealIsRefusedAndTheLastAnglesKept) {
+  // 1e308 a frame: the first step gives -45 + 1e308 and 45 + 1e308, the
+  // second would give infinities and is refused, as is every later one.
+  AddBox(150, 4);
+  editor::settings.OffsObs = {1e308, 1e308};
+  Script(KeyAfterFrames(4));
+  editor::Animate();
+  EXPECT_EQ(editor::settings.ObserverLongitude, -45.0 + 1e308);
+  EXPECT_EQ(editor::settings.ObserverLatitude, 45.0 + 1e308);
+  // The last frame, on page 1, is drawn from those angles, with the
+  // refusal in place of the notice.
+  EXPECT_GT(Inside(4), 0);
+  EXPECT_GT(StatusCount(4), 100);
+  EXPECT_EQ(StatusCount(9), 0);
+}
+
 TEST_F(AnimateTest, TheRightButtonStopsItTheLeftDoesNot) {
   core3d::Body* box = AddBox();
   const core3d::Vector3 start = PointOf(*box, 2);
