@@ -67,9 +67,10 @@ struct ImplodeState {
   // The cheapest way found to each position of a block and a longest match
   // beyond, from its start: bits so far, and the last step (length 1 a
   // literal).
-  std::uint16_t cost[kBlock + kMaxMatch];
-  std::uint16_t step_length[kBlock + kMaxMatch];
-  std::uint16_t step_distance[kBlock + kMaxMatch];
+  // (Eight lanes at a time may touch up to 7 entries past the last length.)
+  std::uint16_t cost[kBlock + kMaxMatch + 8];
+  std::uint16_t step_length[kBlock + kMaxMatch + 8];
+  std::uint16_t step_distance[kBlock + kMaxMatch + 8];
 };
 static_assert(sizeof(ImplodeState) + alignof(ImplodeState) - 1 <= kWorkBufSize);
 static_assert(kBlock * 14 + 32 < 0xFFFF, "a block's cost fits 16 bits");
@@ -95,6 +96,13 @@ constexpr std::array<LengthEntry, kEndLength + 1> MakeLengthEntries() {
   return table;
 }
 constexpr auto kLengthEntries = MakeLengthEntries();
+// The bits of each length's code, padded for reads eight at a time.
+constexpr std::array<std::uint16_t, kMaxMatch + 1 + 8> MakeLengthBits() {
+  std::array<std::uint16_t, kMaxMatch + 1 + 8> table{};
+  for (unsigned length = kMinMatch; length <= kMaxMatch; ++length) table[length] = kLengthEntries[length].count;
+  return table;
+}
+constexpr auto kLengthBits = MakeLengthBits();
 
 inline unsigned Hash2(const std::uint8_t* p) {
   return ((LoadLe32(p) & 0xFFFFu) * 2654435761u) >> (32 - kHashBits);
@@ -410,38 +418,42 @@ unsigned Imploder::RunMatches(unsigned q, Match* found) const {
   return count;
 }
 
-// cost[l] := c, with the step (l, d), for every l from `from` to `to`
-// where c is less.
-inline void RelaxStretch(std::uint16_t* __restrict cost, std::uint16_t* __restrict step_length,
-                         std::uint16_t* __restrict step_distance, unsigned from, unsigned to, std::uint16_t c,
+// cost[l] := base + the bits of length l, with the step (l, d), for every l
+// from `from` to `to` where that is less.
+inline void RelaxLengths(std::uint16_t* __restrict cost, std::uint16_t* __restrict step_length,
+                         std::uint16_t* __restrict step_distance, unsigned from, unsigned to, unsigned base,
                          std::uint16_t d) {
-  unsigned l = from;
 #if defined(__SSE2__)
-  // Eight lengths at a time: c < cost where cost - c, saturated, is not 0.
-  const __m128i cs = _mm_set1_epi16(static_cast<short>(c));
+  // Eight lengths at a time, the lanes past `to` masked off: c < cost where
+  // cost - c, saturated, is not 0.
+  const __m128i bs = _mm_set1_epi16(static_cast<short>(base));
   const __m128i ds = _mm_set1_epi16(static_cast<short>(d));
+  const __m128i stop = _mm_set1_epi16(static_cast<short>(to + 1));
   const __m128i eight = _mm_set1_epi16(8);
-  __m128i ls = _mm_add_epi16(_mm_set1_epi16(static_cast<short>(l)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
-  for (; l + 8 <= to + 1; l += 8) {
+  __m128i ls = _mm_add_epi16(_mm_set1_epi16(static_cast<short>(from)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+  for (unsigned l = from; l <= to; l += 8) {
     auto* pc = reinterpret_cast<__m128i*>(cost + l);
     auto* pl = reinterpret_cast<__m128i*>(step_length + l);
     auto* pd = reinterpret_cast<__m128i*>(step_distance + l);
+    const __m128i cs = _mm_add_epi16(bs, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLengthBits.data() + l)));
     const __m128i old = _mm_loadu_si128(pc);
-    const __m128i better = _mm_xor_si128(_mm_cmpeq_epi16(_mm_subs_epu16(old, cs), _mm_setzero_si128()),
-                                         _mm_set1_epi16(-1));
+    const __m128i better = _mm_andnot_si128(_mm_cmpeq_epi16(_mm_subs_epu16(old, cs), _mm_setzero_si128()),
+                                            _mm_cmplt_epi16(ls, stop));
     auto blend = [&](__m128i now, __m128i v) { return _mm_or_si128(_mm_and_si128(better, v), _mm_andnot_si128(better, now)); };
     _mm_storeu_si128(pc, blend(old, cs));
     _mm_storeu_si128(pl, blend(_mm_loadu_si128(pl), ls));
     _mm_storeu_si128(pd, blend(_mm_loadu_si128(pd), ds));
     ls = _mm_add_epi16(ls, eight);
   }
-#endif
-  for (; l <= to; ++l) {
+#else
+  for (unsigned l = from; l <= to; ++l) {
+    const auto c = static_cast<std::uint16_t>(base + kLengthBits[l]);
     const bool better = c < cost[l];
     cost[l] = better ? c : cost[l];
     step_length[l] = better ? static_cast<std::uint16_t>(l) : step_length[l];
     step_distance[l] = better ? d : step_distance[l];
   }
+#endif
 }
 
 // Chooses the cheapest way to send the n bytes from p, sends it, and
@@ -500,15 +512,10 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
       const unsigned last = std::min(m.length, room);
       // Within one length code every length costs the same: of a long
       // match only the longest of each code and the whole are tried.
-      if (m.every_length) {
-        // A stretch of lengths of one code at a time, without branches.
-        while (length <= last) {
-          const unsigned to = std::min<unsigned>(kLengthEntries[length].last, last);
-          const auto c = static_cast<std::uint16_t>(base + kLengthEntries[length].count);
-          const auto d = static_cast<std::uint16_t>(m.distance);
-          RelaxStretch(cost + i, step_length + i, step_distance + i, length, to, c, d);
-          length = to + 1;
-        }
+      if (m.every_length && length <= last) {
+        RelaxLengths(cost + i, step_length + i, step_distance + i, length, last, base,
+                     static_cast<std::uint16_t>(m.distance));
+        length = last + 1;
       }
       while (length <= last) {
         const unsigned to = length < kShortLength || length + kRunKeep >= last
