@@ -202,11 +202,27 @@ void Imploder::Slide() {
   std::memmove(s_.window, s_.window + kSlide, end_ - kSlide);
   end_ -= kSlide;
   turn_ = (turn_ + kSlide) % kDictMax;
-  auto rebase = [](std::uint16_t& e) {
-    e = static_cast<std::uint16_t>(e >= kSlide && e != kNone ? e - kSlide : kNone);
+  auto rebase = [](std::uint16_t* e, std::size_t n) {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    // Eight at a time: what falls below 0 or is kNone becomes kNone.
+    const __m128i slide = _mm_set1_epi16(static_cast<short>(kSlide));
+    const __m128i below = _mm_set1_epi16(static_cast<short>(kSlide - 1));
+    const __m128i none = _mm_set1_epi16(-1);
+    for (; k + 8 <= n; k += 8) {
+      auto* pe = reinterpret_cast<__m128i*>(e + k);
+      const __m128i v = _mm_loadu_si128(pe);
+      const __m128i gone = _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(v, below), _mm_setzero_si128()),
+                                        _mm_cmpeq_epi16(v, none));
+      _mm_storeu_si128(pe, _mm_or_si128(_mm_sub_epi16(v, slide), gone));
+    }
+#else
+    for (; k < n; ++k) e[k] = static_cast<std::uint16_t>(e[k] >= kSlide && e[k] != kNone ? e[k] - kSlide : kNone);
+#endif
   };
-  std::for_each(std::begin(s_.head), std::end(s_.head), rebase);
-  std::for_each(std::begin(s_.below), std::end(s_.below), rebase);
+  static_assert(sizeof(ImplodeState::head) % 16 == 0 && sizeof(ImplodeState::below) % 16 == 0);
+  rebase(s_.head, std::size(s_.head));
+  rebase(s_.below, std::size(s_.below));
   run_ = run_ >= kSlide ? run_ - kSlide : 0;
   run_start_ = run_start_ >= kSlide ? run_start_ - kSlide : 0;
   end_seen_ = end_seen_ >= kSlide ? end_seen_ - kSlide : 0;
