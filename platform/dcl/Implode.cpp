@@ -533,13 +533,22 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
                      static_cast<std::uint16_t>(m.distance));
         length = last + 1;
       }
-      while (length <= last) {
-        const unsigned to = length < kShortLength || length + kRunKeep >= last
-                                ? length
-                                : std::min<unsigned>(kLengthEntries[length].last, last - kRunKeep - 1);
+      if (length > last) continue;
+      // Else every length below kShortLength and the last kRunKeep + 1, and
+      // between them the longest of each code.
+      const auto d = static_cast<std::uint16_t>(m.distance);
+      const unsigned tail = std::max(length, last - std::min(last, kRunKeep));
+      if (tail <= std::max(length, kShortLength)) {
+        RelaxLengths(cost + i, step_length + i, step_distance + i, length, last, base, d);
+        continue;
+      }
+      if (length < kShortLength) RelaxLengths(cost + i, step_length + i, step_distance + i, length, kShortLength - 1, base, d);
+      for (length = std::max(length, kShortLength); length < tail;) {
+        const unsigned to = std::min<unsigned>(kLengthEntries[length].last, tail - 1);
         relax(i + to, base + kLengthEntries[to].count, to, m.distance);
         length = to + 1;
       }
+      RelaxLengths(cost + i, step_length + i, step_distance + i, tail, last, base, d);
     }
   }
   // A full block ends where the farthest step from it ends.
