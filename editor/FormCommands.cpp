@@ -10,8 +10,7 @@
 #include "editor/EditorMenus.h"
 #include "editor/EditorState.h"
 #include "editor/Redraw.h"
-#include "graphics2d/StatusLine.h"
-#include "solids/Shape.h"
+#include "editor/ValueRange.h"
 
 namespace editor {
 
@@ -45,16 +44,14 @@ void Apply(core3d::Body& body, Transform transform, const std::array<double, 3>&
 }
 
 // Applies the transformation unless a coordinate would leave the range of
-// a Real: such a body could be neither drawn nor saved and read back, so
-// its points are put back as they were (false).
-bool ApplyFinite(core3d::Body& body, Transform transform, const std::array<double, 3>& v) {
+// a Real or the reach of the drawing: such a body could be neither drawn
+// nor saved and read back, so its points are put back as they were (false).
+bool ApplyWithinReach(core3d::Body& body, Transform transform, const std::array<double, 3>& v) {
   std::vector<core3d::Vector3> before;
   before.reserve(static_cast<std::size_t>(body.Points.Count()));
   for (const core3d::Point3D* p : body.Points) before.push_back(p->GetXYZ());
   Apply(body, transform, v);
-  bool finite = true;
-  for (const core3d::Point3D* p : body.Points) finite = finite && solids::AllFinite({p->X, p->Y, p->Z});
-  if (finite) return true;
+  if (WithinReach(body)) return true;
   std::size_t i = 0;
   for (core3d::Point3D* p : body.Points) {
     const core3d::Vector3& b = before[i++];
@@ -76,11 +73,11 @@ void TransformDialog(const TransformDialogSpec& spec) {
     dialog.Close();
   }
   body->Project(settings.ObserverLongitude, settings.ObserverLatitude, settings.ObserverDistance);
-  const bool applied = ApplyFinite(*body, spec.transform, values);
+  const bool applied = ApplyWithinReach(*body, spec.transform, values);
   ClearDrawing(15);
   RedrawHidden();
   // After the redraw, so that its messages do not hide the refusal.
-  if (!applied) g2d::ShowMessage(solids::kNotFinite, g2d::kMessageError);
+  if (!applied) ShowRefusedValue();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "editor/FileCommands.h"
 #include "editor/FormCommands.h"
 #include "editor/Redraw.h"
+#include "editor/ValueRange.h"
 #include "graphics2d/GraphList.h"
 #include "solids/Disc.h"
 #include "solids/Frustum.h"
@@ -143,7 +144,15 @@ core3d::Body* RunSolidForm(const SolidForm& form) {
   }
   for (int k = 0; k < kMaxFields; ++k)
     if (form.fields[k].kind == Kind::Integer) reals[k] = integers[k];
-  return form.make(reals);
+  core3d::Body* solid = form.make(reals);
+  // The builders refuse what is no number; a solid whose points are
+  // numbers too large to be projected is not taken either.
+  if (solid != nullptr && !WithinReach(*solid)) {
+    delete solid;
+    ShowRefusedValue();
+    return nullptr;
+  }
+  return solid;
 }
 
 // After the commands that draw nothing more themselves, the outlines of

@@ -11,6 +11,7 @@
 #include "editor/Dialog.h"
 #include "editor/EditorMenus.h"
 #include "editor/EditorState.h"
+#include "editor/ValueRange.h"
 #include "graphics2d/NumberText.h"
 #include "graphics2d/StatusLine.h"
 
@@ -32,16 +33,28 @@ struct Label {
 // and 0: confirming a dialog to change one value would spoil the others.
 // Here a text confirmed as it was shown leaves the value as it was; any
 // other text is read as a real field reads it.
+//
+// A distance places the observer or a light: one too far out to be
+// projected is refused and the value stays.
+enum class Measure { Plain, Distance };
+
 class ShownReal {
  public:
-  explicit ShownReal(double& target) : target_(target), shown_(g2d::RealToStr(target, kFieldWidth)), text_(shown_) {}
+  ShownReal(double& target, Measure measure)
+      : target_(target), measure_(measure), shown_(g2d::RealToStr(target, kFieldWidth)), text_(shown_) {}
   std::string& Text() { return text_; }
-  void Store() const {
-    if (text_ != shown_) target_ = g2d::ValReal(text_);
+  // False when the typed value is refused.
+  bool Store() const {
+    if (text_ == shown_) return true;
+    const double value = g2d::ValReal(text_);
+    if (measure_ == Measure::Distance && !WithinReach(value)) return false;
+    target_ = value;
+    return true;
   }
 
  private:
   double& target_;
+  Measure measure_;
   std::string shown_;
   std::string text_;
 };
@@ -52,17 +65,21 @@ class OptionsDialog {
   OptionsDialog(int width, int height, std::initializer_list<Label> texts) : dialog_(width, height, kOptionsColour) {
     for (const Label& t : texts) dialog_.Text(t.col, t.line, t.text);
   }
-  void Real(int col, int line, double& value) {
-    reals_.push_back(std::make_unique<ShownReal>(value));
+  void Real(int col, int line, double& value, Measure measure = Measure::Plain) {
+    reals_.push_back(std::make_unique<ShownReal>(value, measure));
     dialog_.String(col, line, reals_.back()->Text(), kFieldWidth);
   }
   void Integer(int col, int line, std::int16_t& value) { dialog_.Integer(col, line, value); }
   void Integer(int col, int line, int& value) { dialog_.Integer(col, line, value); }
-  // Shows and edits every field top down, then closes the dialog.
-  void Run() {
+  // Shows and edits every field top down, then closes the dialog. False,
+  // with the refusal on the status line, when a value was refused.
+  bool Run() {
     dialog_.Edit();
-    for (const auto& real : reals_) real->Store();
+    bool stored = true;
+    for (const auto& real : reals_) stored = real->Store() && stored;
     dialog_.Close();
+    if (!stored) ShowRefusedValue();
+    return stored;
   }
 
  private:
@@ -110,8 +127,8 @@ void OffsObjDialog() {
 
 void DistanceDialog() {
   OptionsDialog d(26, 10, {{2, 1, "Abstaende vom Nullpunkt"}, {4, 4, "Betrachter  = "}, {4, 6, "Lichtquelle = "}});
-  d.Real(47, 24, settings.ObserverDistance);
-  d.Real(47, 26, settings.LightPos.Distance);
+  d.Real(47, 24, settings.ObserverDistance, Measure::Distance);
+  d.Real(47, 26, settings.LightPos.Distance, Measure::Distance);
   d.Run();
   // Leaving the Options menu runs SetView, which gives the observer the 3D
   // view's distance: the distance typed here is kept there too.
@@ -122,7 +139,7 @@ void View3DDialog() {
   OptionsDialog d(30, 10, {{2, 1, "   Betrachterpos. 3DView"}, {6, 4, kLongitude}, {6, 5, kLatitude}, {6, 6, kDistance}});
   d.Real(48, 24, settings.ObserverLongitude);
   d.Real(48, 25, settings.ObserverLatitude);
-  d.Real(48, 26, settings.ObserverDistance);
+  d.Real(48, 26, settings.ObserverDistance, Measure::Distance);
   d.Run();
   settings.View3D = {settings.ObserverLongitude, settings.ObserverLatitude, settings.ObserverDistance};
 }
@@ -132,7 +149,7 @@ void LightPosDialog() {
   OptionsDialog d(30, 10, {{2, 1, "  Lichtposition bei 3DView"}, {6, 4, kLongitude}, {6, 5, kLatitude}, {6, 6, kDistance}});
   d.Real(48, 24, p.Longitude);
   d.Real(48, 25, p.Latitude);
-  d.Real(48, 26, p.Distance);
+  d.Real(48, 26, p.Distance, Measure::Distance);
   d.Run();
 }
 
@@ -147,10 +164,10 @@ void AddLightDialog() {
                    {6, 9, "Color     = "}});
   d.Real(45, 21, l.Longitude);
   d.Real(45, 22, l.Latitude);
-  d.Real(45, 23, l.Distance);
+  d.Real(45, 23, l.Distance, Measure::Distance);
   d.Integer(45, 24, l.Intensity);
   d.Integer(45, 26, l.Colour);
-  d.Run();
+  if (!d.Run()) return;  // no light where none was asked for
   EditorScene->AddLight(l.Longitude, l.Latitude, l.Distance, static_cast<double>(l.Intensity), l.Colour);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -123,6 +124,38 @@ TEST_F(FormCommandsTest, ATransformationBeyondTheRangeOfARealIsRefusedAndChanges
       EXPECT_EQ(after[i].x, before[i].x) << c.name;
       EXPECT_EQ(after[i].y, before[i].y) << c.name;
     }
+  }
+}
+
+TEST_F(FormCommandsTest, ATransformationThatPutsAPointOutOfTheDrawingsReachIsRefused) {
+  // The cube's corners are at +-50; a corner beyond 1e8 could not be
+  // projected and drawn. "1E+4000" does not fit the field of five cells,
+  // which keeps "1E+40".
+  struct Case {
+    const char* name;
+    void (*dialog)();
+    std::string keys;
+    double corner;  // largest |x| afterwards
+  };
+  const Case cases[] = {
+      {"scale by 1e308", ed::ScaleDialog, editor_test::Retype("1e308") + Field() + Field(), 50},
+      {"scale by 1e7", ed::ScaleDialog, editor_test::Retype("1e7") + Field() + Field(), 50},
+      {"translate by 1E+4000", ed::TranslationDialog, editor_test::Retype("1E+4000") + Field() + Field(), 50},
+      {"translate by -1e9", ed::TranslationDialog, editor_test::Retype("-1e9") + Field() + Field(), 50},
+      {"scale by 1e6, in reach", ed::ScaleDialog, editor_test::Retype("1e6") + Field() + Field(), 5e7},
+  };
+  for (const Case& c : cases) {
+    ed::NewScene();
+    core3d::Body* cube = AddCube(100);
+    ed::StartSelection();
+    g2d::ShowMessage("", 0);
+    Script(c.keys);
+    c.dialog();
+    EXPECT_EQ(script::Remaining(), 0u) << c.name;
+    double corner = 0;
+    for (const Vector3& p : PointsOf(*cube)) corner = std::max(corner, std::fabs(p.x));
+    EXPECT_EQ(corner, c.corner) << c.name;
+    EXPECT_EQ(StatusShows(solids::kNotFinite, 4), c.corner == 50) << c.name;
   }
 }
 

@@ -198,6 +198,36 @@ TEST_F(ObjectMenuTest, RefusedValuesGiveAnEmptyObjectAndNoDrawing) {
   EXPECT_EQ(editor::EditorScene->Facets.Count(), 0);
 }
 
+TEST_F(ObjectMenuTest, ASolidTooLargeToProjectIsRefusedAndNotTaken) {
+  // Points beyond 1e8 could not be projected and drawn. "1E+4000" does not
+  // fit the field of five cells, which keeps "1E+40".
+  struct Case {
+    const char* name;
+    double button;
+    std::string keys;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a box of 1e308", y::kBox, "text 1e308\n" + Enters(4), false},
+      {"a torus of 1E+4000", y::kTorus, Enters(3) + "text 1E+4000\n" + Enters(2), false},
+      {"a cylinder of -1e9", y::kCylinder, "text -1e9\n" + Enters(4), false},
+      {"a box of 1e8, in reach", y::kBox, "text 1e8  \n" + Enters(4), true},
+  };
+  for (const Case& c : cases) {
+    editor::ResetEditorState();
+    editor::SetUpEditor();
+    Script(Pick(c.button) + c.keys + Pick(y::kDone));
+    editor::ObjectMenuLoop();
+    EXPECT_EQ(script::Remaining(), 0u) << c.name;
+    EXPECT_EQ(editor::ObjectList.Count(), c.taken ? 1 : 0) << c.name;
+    EXPECT_EQ(g2d::GraphList().Count(), 0) << c.name;
+    // The loop leaves the status line to the main loop.
+    if (!c.taken) {
+      EXPECT_GT(StatusCount(4), 100) << c.name << ": the refusal";
+    }
+  }
+}
+
 TEST_F(ObjectMenuTest, FunctionLoadsAChosenObjectFileAsOneObject) {
   {
     solids::Box saved(100, 50, 20, 1);
@@ -323,8 +353,11 @@ TEST_F(ObjectMenuTest, OddValuesInEveryDialogAreSurvivedByEveryRenderMode) {
       for (int k = 0; k < fields[command - 1]; ++k) typed += std::string("text ") + text + "\nkey Enter\n";
       Script(typed);
       core3d::Body* solid = editor::SolidDialog(command);
-      ASSERT_NE(solid, nullptr) << command;
       EXPECT_EQ(script::Remaining(), 0u) << command;
+      // Lengths of 1e30 are refused; the sphere and the torus read their
+      // corner count as 0 first and are refused by their builders.
+      const bool too_large = std::string(text) == "1e30 " && command != 10 && command != 11;
+      EXPECT_EQ(solid == nullptr, too_large) << text << " " << command;
       editor::TakeNewObject(solid);
     }
     // The fills test for a key now and then; those tests find none.

@@ -14,6 +14,7 @@
 #include "editor/EditCommands.h"
 #include "editor/EditorState.h"
 #include "platform/input/Script.h"
+#include "solids/Shape.h"
 
 namespace {
 
@@ -169,6 +170,58 @@ TEST_F(OptionsCommandsTest, ValuesConfirmedAsShownStayWhole) {
   ed::LightPosDialog();
   EXPECT_EQ(ed::settings.LightPos.Latitude, 35.123456);
   EXPECT_EQ(ed::settings.LightPos.Distance, 2.5);
+}
+
+TEST_F(OptionsCommandsTest, ADistanceTooFarToProjectIsRefusedAndTheOldOneStays) {
+  // The observer and the lights are placed by their distances; beyond 1e8
+  // they could not be projected. "1E+4000" does not fit the field of five
+  // cells, which keeps "1E+40". The other values of the dialog are taken.
+  struct Case {
+    const char* name;
+    void (*dialog)();
+    std::string keys;
+    std::function<void()> check;
+  };
+  const Case cases[] = {
+      {"observer 1e308", ed::DistanceDialog, Retype("1e308") + Retype("500"),
+       [] {
+         EXPECT_EQ(ed::settings.ObserverDistance, 3000.0);
+         EXPECT_EQ(ed::settings.LightPos.Distance, 500.0);
+       }},
+      {"light 1E+4000", ed::DistanceDialog, Retype("2000") + Retype("1E+4000"),
+       [] {
+         EXPECT_EQ(ed::settings.ObserverDistance, 2000.0);
+         EXPECT_EQ(ed::settings.LightPos.Distance, 10000.0);
+       }},
+      {"3D view -1e9", ed::View3DDialog, Retype("10") + Field() + Retype("-1e9"),
+       [] {
+         EXPECT_EQ(ed::settings.ObserverLongitude, 10.0);
+         EXPECT_EQ(ed::settings.View3D.Distance, 3000.0);
+       }},
+      {"light position 1e308", ed::LightPosDialog, Field() + Field() + Retype("1e308"),
+       [] { EXPECT_EQ(ed::settings.LightPos.Distance, 10000.0); }},
+      {"a new light at 1e308", ed::AddLightDialog, Field() + Field() + Retype("1e308") + Field() + Field(),
+       [] {
+         EXPECT_EQ(ed::EditorScene->Lights.Count(), 1) << "no light added";
+         EXPECT_EQ(ed::settings.NewLight.Distance, 2000.0);
+       }},
+  };
+  for (const Case& c : cases) {
+    ed::ResetEditorState();
+    StartEditor();
+    ed::DrawingWindow.Activate();
+    Script(c.keys);
+    c.dialog();
+    EXPECT_EQ(script::Remaining(), 0u) << c.name;
+    c.check();
+    EXPECT_TRUE(StatusShows(solids::kNotFinite, 4)) << c.name;
+  }
+  // 1e8 is still in reach.
+  g2d::ShowMessage("", 0);
+  Script(Retype("1e8") + Field());
+  ed::DistanceDialog();
+  EXPECT_EQ(ed::settings.ObserverDistance, 1e8);
+  EXPECT_TRUE(StatusEmpty());
 }
 
 TEST_F(OptionsCommandsTest, AddLightTwiceAddsTwoLightsTheSecondFromTheFirstsValues) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -33,9 +34,13 @@ std::string Retype(const std::string& text) {
 
 // Lower edges of the buttons used here.
 namespace main_y {
-constexpr double kFile = 275, kObject = 221, kEdit = 203, kForm = 185, kOptions = 113, kFlat = -31, kExit = -265;
+constexpr double kFile = 275, kObject = 221, kEdit = 203, kForm = 185, kOptions = 113, kAnimate = 77, kWire = 23,
+                 kHidden = 5, kSolid = -13, kFlat = -31, kGouraud = -49, kPhong = -67, kExit = -265;
 }
 constexpr double kCube = 257, kDone = -265, kFileDone = 41;
+namespace object_y {
+constexpr double kBox = 275, kTorus = 5, kSphere = 23;
+}
 namespace file_y {
 constexpr double kNew = 239, kOpenDat = 221, kSaveDat = 203, kOpenPic = 167, kSavePic = 149, kShowPic = 131;
 }
@@ -43,10 +48,10 @@ namespace edit_y {
 constexpr double kDelete = 203, kColors = 59;
 }
 namespace form_y {
-constexpr double kScale = 203;
+constexpr double kScale = 203, kTrans = 167;
 }
 namespace options_y {
-constexpr double kDistance = 167;
+constexpr double kOffsObs = 221, kDistance = 167, kLightPos = 113;
 }
 
 // The file chooser's OK, in the drawing area.
@@ -116,6 +121,50 @@ TEST_F(TarnoCommandsTest, AButtonHeldDownCountsOnce) {
     for (int x = 669; x < 800; ++x) column_differs += left.picture.At(x, y) != main.picture.At(x, y);
   EXPECT_EQ(column_differs, 0) << "the main menu again";
   Keep(left, "tarno-held-done");
+}
+
+TEST_F(TarnoCommandsTest, AbsurdValuesAreRefusedWithAMessageAndTheRedrawStaysQuick) {
+  // Values of random sessions that once froze the editor in a redraw. A
+  // field of five cells keeps "1E+40" of "1E+4000" and "-3276" of
+  // "-32769". Each is refused with a message, and the cube made before is
+  // drawn as ever in the next render mode.
+  struct Case {
+    const char* name;
+    std::string typed;  // ends where the refusal is on the status line
+    std::string leave;
+    double mode;
+  };
+  const std::string object = Button(main_y::kObject), form = Button(main_y::kForm),
+                    options = Button(main_y::kOptions);
+  const Case cases[] = {
+      {"a box of 1e308", object + Button(object_y::kBox) + "text 1e308\n" + Enters(4), Button(kDone), main_y::kWire},
+      {"a torus of 1E+4000", object + Button(object_y::kTorus) + Enters(3) + "text 1E+4000\n" + Enters(2),
+       Button(kDone), main_y::kHidden},
+      {"a sphere of -32769 corners", object + Button(object_y::kSphere) + "text -32769\n" + Enters(4), Button(kDone),
+       main_y::kSolid},
+      {"a scale of 1e308", form + Button(form_y::kScale) + Retype("1e308") + Enters(2), Button(kDone),
+       main_y::kFlat},
+      {"a translation of 1E+4000", form + Button(form_y::kTrans) + Retype("1E+4000") + Enters(2), Button(kDone),
+       main_y::kGouraud},
+      {"an observer 1e308 away", options + Button(options_y::kDistance) + Retype("1e308") + Enters(1),
+       Button(kDone), main_y::kPhong},
+      {"a light 1E+4000 away", options + Button(options_y::kLightPos) + Enters(2) + Retype("1E+4000"),
+       Button(kDone), main_y::kFlat},
+      {"observer steps of 1e308 in Animate",
+       options + Button(options_y::kOffsObs) + Retype("1e308") + Retype("1e308") + Button(kDone) +
+           Button(main_y::kAnimate) + "idle 4\n",
+       "key x\n", main_y::kSolid},
+  };
+  for (const Case& c : cases) {
+    const auto start = std::chrono::steady_clock::now();
+    Run(kMakeCube + c.typed + "shot refused.png\n" + c.leave + Button(c.mode) + ShotAfter("after.png") + kExit);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 10.0) << c.name;
+    const Shot refused = Take("refused.png"), after = Take("after.png");
+    EXPECT_GT(refused.StatusCount(4), 100) << c.name;
+    EXPECT_GT(after.InsideLit(), 300) << c.name;
+    Keep(refused, "tarno-refused-value");
+  }
 }
 
 TEST_F(TarnoCommandsTest, ScalingInTheFormMenuWidensTheCube) {
