@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -35,7 +36,7 @@ constexpr double kObject = 221, kEdit = 203, kOptions = 113, kAnimate = 77;
 namespace edit_y {
 constexpr double kDelete = 203, kInvert = 167, kColors = 59;
 }
-constexpr double kBox = 275, kCube = 257, kMisc = 41, kDone = -265;
+constexpr double kCube = 257, kCylinder = 77, kMisc = 41, kDone = -265;
 
 int MenuX(double world_x) { return 669 + static_cast<int>(std::lround((world_x + 399.5) * 130.0 / 799.0)); }
 
@@ -50,7 +51,7 @@ std::vector<std::uint32_t> Drawing(const Picture& p) {
     for (int x = 1; x <= 667; ++x) out.push_back(p.At(x, y));
   return out;
 }
-[[maybe_unused]] int DrawingLit(const Picture& p) {
+int DrawingLit(const Picture& p) {
   int lit = 0;
   for (int y = 1; y <= 500; ++y)
     for (int x = 1; x <= 667; ++x) lit += Index(p, x, y) != 0;
@@ -220,6 +221,65 @@ TEST(TarnoWindow, AnAnimateFrameIsOnScreenAsItsPauseBegins) {
     EXPECT_GT(changes[i] - changes[i - 1], 800ms) << "frame " << i << " stood less than its pause";
   }
   editor.CloseAndExpectExit();
+}
+
+// DELETE held 150 ms, longer than its flash: one press deletes one object.
+TEST(TarnoWindow, AClickHeldOnDeleteDeletesOneOfTwoObjects) {
+  const std::string two_objects = kMakeCube + Button(main_y::kObject) + Button(kCylinder) + Enters(4) + Button(kDone) +
+                                  Button(main_y::kEdit);
+  // The drawing after one DELETE, from a headless run by script.
+  support::RunOptions options;
+  options.dir = support::FreshRunDir();
+  options.script = two_objects + Button(edit_y::kDelete) + ShotAfter("one.png") + Button(kDone) +
+                   Button(-265) + "key Enter\n";
+  const support::RunResult reference = support::RunProgram("tarno", options);
+  ASSERT_EQ(reference.exit_code, 0) << reference.err;
+  Picture one;
+  ASSERT_TRUE(support::ReadPng(options.dir + "/one.png", one));
+  ASSERT_GT(DrawingLit(one), 0);
+
+  EditorWindow editor(two_objects);
+  ASSERT_TRUE(editor.Ready()) << editor.Why();
+  const Picture before = editor.Grab();
+  ASSERT_TRUE(Drawing(before) != Drawing(one)) << "the two objects show as one";
+  editor.PointAt(edit_y::kDelete);
+  editor.screen.Click(1, 150ms);
+  Picture seen;
+  EXPECT_TRUE(editor.GrabUntil(5s, [&](const Picture& p) { return Drawing(p) == Drawing(one); }, &seen))
+      << (DrawingLit(seen) == 0 ? "both objects were deleted" : "the drawing is not that of one DELETE");
+  std::this_thread::sleep_for(1s);
+  seen = editor.Grab();
+  EXPECT_TRUE(Drawing(seen) == Drawing(one)) << "a second object went";
+  if (::testing::Test::HasFailure()) support::WritePng("window-delete-actual.png", seen);
+  editor.CloseAndExpectExit();
+}
+
+// Animate runs until the right button or a key; then it is over, and the
+// drawing stands still.
+TEST(TarnoWindow, ARightClickOrEnterEndsAnimateForGood) {
+  struct Case {
+    const char* what;
+    std::function<void(EditorWindow&)> stop;
+  } cases[] = {
+      {"a right click held 150 ms", [](EditorWindow& e) { e.screen.Click(3, 150ms); }},
+      {"Enter", [](EditorWindow& e) { e.screen.Type(XK_Return); }},
+  };
+  for (const Case& c : cases) {
+    EditorWindow editor(kMakeCube);
+    ASSERT_TRUE(editor.Ready()) << editor.Why();
+    const std::vector<std::uint32_t> still = Drawing(editor.Grab());
+    editor.PointAt(main_y::kAnimate);
+    editor.Tap(1);
+    ASSERT_TRUE(editor.GrabUntil(10s, [&](const Picture& p) { return Drawing(p) != still; })) << "Animate did not start";
+    std::this_thread::sleep_for(500ms);
+    c.stop(editor);
+    std::this_thread::sleep_for(1s);
+    const std::vector<std::uint32_t> after = Drawing(editor.Grab());
+    // Running, the cube turns from frame to frame.
+    EXPECT_FALSE(editor.GrabUntil(2s, [&](const Picture& p) { return Drawing(p) != after; }))
+        << c.what << " did not end Animate for good";
+    editor.CloseAndExpectExit();
+  }
 }
 
 // The finished picture of truecolordemo, from a headless run by script: the
