@@ -26,6 +26,11 @@ constexpr unsigned kWindowPad = 16;  // word compares read past the data
 constexpr unsigned kHashBits = 10;
 constexpr unsigned kOutSize = 256;
 constexpr std::uint16_t kNone = 0xFFFF;  // no position
+// A tree entry less the bias is a window offset, or kGone or more for a
+// position no longer in the window (or none): the bias stays at most
+// kMaxBias so that both hold.
+constexpr unsigned kGone = 0x8000;
+constexpr unsigned kMaxBias = kGone - 1;
 
 // A search follows at most this many tree nodes; a match of kNiceLength or
 // more is sent as it is, without weighing the ways around it.
@@ -75,6 +80,7 @@ struct ImplodeState {
 static_assert(sizeof(ImplodeState) + alignof(ImplodeState) - 1 <= kWorkBufSize);
 static_assert(kBlock * 14 + 32 < 0xFFFF, "a block's cost fits 16 bits");
 static_assert(kDictMax % kSlide == 0 && kWindowSize < kNone);
+static_assert(kWindowSize <= kGone && kMaxBias + kWindowSize < kNone);
 
 // Length code with its extra bits and the flag bit in front, by length.
 struct LengthEntry {
@@ -171,6 +177,7 @@ class Imploder {
 
   unsigned end_ = 0;    // bytes of the window holding input
   unsigned turn_ = 0;   // the tree slot of position q is (q + turn_) mod kDictMax
+  unsigned bias_ = 0;   // tree entries are positions plus this
   unsigned run_start_ = 0;  // the last run of one byte met: its start,
   unsigned run_ = 0;        // its end
   unsigned end_seen_ = 0;   // and end_ when its end was found
@@ -202,27 +209,18 @@ void Imploder::Slide() {
   std::memmove(s_.window, s_.window + kSlide, end_ - kSlide);
   end_ -= kSlide;
   turn_ = (turn_ + kSlide) % kDictMax;
-  auto rebase = [](std::uint16_t* e, std::size_t n) {
-    std::size_t k = 0;
-#if defined(__SSE2__)
-    // Eight at a time: what falls below 0 or is kNone becomes kNone.
-    const __m128i slide = _mm_set1_epi16(static_cast<short>(kSlide));
-    const __m128i below = _mm_set1_epi16(static_cast<short>(kSlide - 1));
-    const __m128i none = _mm_set1_epi16(-1);
-    for (; k + 8 <= n; k += 8) {
-      auto* pe = reinterpret_cast<__m128i*>(e + k);
-      const __m128i v = _mm_loadu_si128(pe);
-      const __m128i gone = _mm_or_si128(_mm_cmpeq_epi16(_mm_subs_epu16(v, below), _mm_setzero_si128()),
-                                        _mm_cmpeq_epi16(v, none));
-      _mm_storeu_si128(pe, _mm_or_si128(_mm_sub_epi16(v, slide), gone));
-    }
-#else
-    for (; k < n; ++k) e[k] = static_cast<std::uint16_t>(e[k] >= kSlide && e[k] != kNone ? e[k] - kSlide : kNone);
-#endif
-  };
-  static_assert(sizeof(ImplodeState::head) % 16 == 0 && sizeof(ImplodeState::below) % 16 == 0);
-  rebase(s_.head, std::size(s_.head));
-  rebase(s_.below, std::size(s_.below));
+  // The trees hold positions plus bias_, which a slide raises: only now and
+  // then are they all moved, the positions gone from the window set to kNone.
+  if (bias_ + kSlide > kMaxBias) {
+    auto rebase = [this](std::uint16_t& e) {
+      const auto offset = static_cast<std::uint16_t>(e - bias_);
+      e = offset < kGone ? offset : kNone;
+    };
+    std::for_each(std::begin(s_.head), std::end(s_.head), rebase);
+    std::for_each(std::begin(s_.below), std::end(s_.below), rebase);
+    bias_ = 0;
+  }
+  bias_ += kSlide;
   run_ = run_ >= kSlide ? run_ - kSlide : 0;
   run_start_ = run_start_ >= kSlide ? run_start_ - kSlide : 0;
   end_seen_ = end_seen_ >= kSlide ? end_seen_ - kSlide : 0;
@@ -249,8 +247,10 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
   if (limit < kMinMatch) return 0;
   std::uint16_t* const tree = s_.below;
   std::uint16_t& root = s_.head[Hash2(w + p)];
-  unsigned c = root;
-  root = static_cast<std::uint16_t>(p);
+  const unsigned bias = bias_;
+  auto offset = [bias](std::uint16_t e) -> unsigned { return static_cast<std::uint16_t>(e - bias); };
+  unsigned c = offset(root);
+  root = static_cast<std::uint16_t>(p + bias);
   const unsigned slot = 2 * ((p + turn_) & (kDictMax - 1));
   // Where the next node smaller (larger) than the string at p goes, and how
   // long a prefix every node on that side shares with it.
@@ -261,7 +261,8 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
   // A node kDictMax back shares p's slot, which is being rewritten.
   const unsigned reach = std::min(dict_size_, kDictMax - 1);
   for (unsigned depth = kMaxDepth;; --depth) {
-    // c < p and p - c <= reach in one unsigned compare.
+    // c < p and p - c <= reach in one unsigned compare (a position gone
+    // from the window is far beyond p).
     if (p - c - 1 >= reach || depth == 0) {
       *smaller = *larger = kNone;
       break;
@@ -280,15 +281,15 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
       break;
     }
     if (w[c + length] < w[p + length]) {
-      *smaller = static_cast<std::uint16_t>(c);
+      *smaller = static_cast<std::uint16_t>(c + bias);
       smaller = &pair[1];
       smaller_length = length;
-      c = *smaller;
+      c = offset(*smaller);
     } else {
-      *larger = static_cast<std::uint16_t>(c);
+      *larger = static_cast<std::uint16_t>(c + bias);
       larger = &pair[0];
       larger_length = length;
-      c = *larger;
+      c = offset(*larger);
     }
   }
   return count;
