@@ -421,16 +421,18 @@ unsigned Imploder::RunMatches(unsigned q, Match* found) const {
     found[count++] = {best, 1, false};
   }
   if (in_run >= limit) return count;
+  // Without branches: the entry is written always and kept when it is longer.
+  const unsigned whole = run_ - run_start_ - 1;
   for (unsigned k = 0; k < aligned_; ++k) {
-    if (s_.aligned_run[k] < in_run) continue;
+    const unsigned run = s_.aligned_run[k];
     const unsigned length = std::min(in_run + s_.aligned_after[k], limit);
-    if (length > best) {
-      best = length;
-      // Every position of the run from the first where this string fits
-      // reaches the same ends: the first tries them all.
-      const unsigned first = std::min<unsigned>(s_.aligned_run[k], run_ - run_start_ - 1);
-      found[count++] = {length, s_.aligned_distance[k], q == run_start_ || in_run == first};
-    }
+    const bool longer = (run >= in_run) & (length > best);
+    // Every position of the run from the first where this string fits
+    // reaches the same ends: the first tries them all.
+    const unsigned first = std::min(run, whole);
+    found[count] = {length, s_.aligned_distance[k], q == run_start_ || in_run == first};
+    count += longer;
+    best = longer ? length : best;
   }
   return count;
 }
