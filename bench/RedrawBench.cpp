@@ -13,29 +13,18 @@
 #include "graphics2d/GraphList.h"
 #include "graphics2d/WorldGraph.h"
 #include "platform/bgi/Graph.h"
-#include "bench/BenchScreen.h"
+#include "bench/EditorScenes.h"
 #include "platform/video/VideoCard.h"
 #include "solids/Torus.h"
 
 namespace core3d {
 namespace {
 
-void OpenScreen() {
-  static bool open = false;
-  if (open) return;
-  bench::OpenScreen();
-  g2d::SetWorldViewport(0, 0, bgi::GetMaxX(), bgi::GetMaxY(), true);
-  g2d::SetWorldWindow(-400, -300, 399, 299);
-  RampStride = 16;
-  BuildPalette();
-  open = true;
-}
-
 enum Model { kFlat, kGouraud, kPhongRamp, kPhongRGB };
 
 struct BigTorus {
   BigTorus(bool triangles, Model model) {
-    OpenScreen();
+    bench::OpenEditorScreen();
     scene = std::make_unique<Scene>();  // empties GraphList
     scene->SetScreenCenter(0, 0);
     scene->SetLightPosition(-10, 35, 10000);

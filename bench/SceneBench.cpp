@@ -5,64 +5,18 @@
 // angles are divided by it, their profile point counts multiplied.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "core3d/BuildPalette.h"
-#include "core3d/GraphicsStart.h"
-#include "core3d/Scene.h"
-#include "graphics2d/GraphList.h"
-#include "graphics2d/WorldGraph.h"
-#include "platform/bgi/Graph.h"
-#include "bench/BenchScreen.h"
-#include "platform/video/VideoCard.h"
-#include "solids/Frustum.h"
-#include "solids/Sphere.h"
-#include "solids/Torus.h"
+#include "bench/EditorScenes.h"
 
 namespace core3d {
 namespace {
 
-// The editor's drawing: a world centred on the origin, the standard ramps.
-void OpenScreen() {
-  static bool open = false;
-  if (open) return;
-  bench::OpenScreen();
-  g2d::SetWorldViewport(0, 0, bgi::GetMaxX(), bgi::GetMaxY(), true);
-  g2d::SetWorldWindow(-400, -300, 399, 299);
-  RampStride = 16;
-  BuildPalette();
-  open = true;
-}
+using bench::kDistance;
+using bench::kLatitude;
+using bench::kLongitude;
 
-// The editor's observer and light 0.
-constexpr Real kLongitude = -45, kLatitude = 45, kDistance = 3000;
-
-struct CrossingSolids {
-  explicit CrossingSolids(int fineness) {
-    OpenScreen();
-    scene = std::make_unique<Scene>();  // empties GraphList
-    scene->SetScreenCenter(0, 0);
-    scene->SetLightPosition(-10, 35, 10000);
-    const Real k = fineness;
-    sphere = std::make_unique<solids::Kugel>(12 * fineness, 18 / k, 100, 10);
-    torus = std::make_unique<solids::Torus>(12 * fineness, 18 / k, 30, 100, 11);
-    cylinder = std::make_unique<solids::Zylinder>(50, 100, 10 / k, 13);
-    for (PlainBody* b : {static_cast<PlainBody*>(sphere.get()), static_cast<PlainBody*>(torus.get()),
-                         static_cast<PlainBody*>(cylinder.get())})
-      b->SetScreenCenter(0, 0);
-    scene->CollectAll();
-    facets = scene->Facets.Count();
-  }
-  ~CrossingSolids() {
-    scene.reset();
-    g2d::GraphList().DeleteAll();
-  }
-
-  std::unique_ptr<Scene> scene;
-  std::unique_ptr<solids::Kugel> sphere;
-  std::unique_ptr<solids::Torus> torus;
-  std::unique_ptr<solids::Zylinder> cylinder;
-  int facets = 0;
+// The solids at the dialogs' default sizes made `fineness` times finer.
+struct CrossingSolids : bench::CrossingScene {
+  explicit CrossingSolids(int fineness) : CrossingScene(bench::Family::Solids, fineness) {}
 };
 
 void Counters(benchmark::State& state, const CrossingSolids& s) {

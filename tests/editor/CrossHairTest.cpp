@@ -1,6 +1,7 @@
 #include "editor/CrossHair.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -324,7 +325,7 @@ std::string Readout(const g2d::WorldPoint& p) {
 TEST_F(CrossHairTest, FirstPickEverStartsInTheMiddleInWhiteWithTheReadout) {
   editor::MenuWindow.Activate();
   editor_test::DistinctDac();
-  const std::string path = ::testing::TempDir() + "first-pick.png";
+  const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-first-pick.png";
   Script("shot " + path + "\nkey Enter\nidle 2\n");
   const g2d::WorldPoint got = Pick();
   EXPECT_EQ(script::Remaining(), 0u);
@@ -360,7 +361,7 @@ TEST_F(CrossHairTest, KeysRenewTheReadoutInAClearedBox) {
   editor_test::DistinctDac();
   editor::PlaceCursor(0, 0, 14, true);
   const Spot start = Pixel0(0, 0);
-  const std::string path = ::testing::TempDir() + "key-readout.png";
+  const std::string path = ::testing::TempDir() + std::to_string(getpid()) + "-key-readout.png";
   Script("key Right\nkey Right\nkey Right\nshot " + path + "\nkey Enter\n");
   const g2d::WorldPoint got = Pick();
   EXPECT_EQ(got, World(start.x + 3, start.y));
