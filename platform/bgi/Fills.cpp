@@ -90,7 +90,21 @@ void ScanPolygon(const Target& t, int count, const PointType* points) {
       const PointType& bottom = p.y < q.y ? q : p;
       if (yr < top.y || yr >= bottom.y) continue;
       const i64 height = static_cast<i64>(bottom.y) - top.y;
-      const i128 n = static_cast<i128>(yr - top.y) * (static_cast<i64>(bottom.x) - top.x);
+      const i64 rows = yr - top.y;
+      const i64 width = static_cast<i64>(bottom.x) - top.x;
+      i64 n64 = 0;
+      if (!__builtin_mul_overflow(rows, width, &n64)) {
+        // The usual case, in 64 bits: the same quotient, remainder and
+        // double as the wide form below, without its library division.
+        i64 floor_part = n64 / height;
+        const bool exact = n64 % height == 0;
+        if (!exact && n64 < 0) --floor_part;
+        const i64 x = t.ox + top.x + floor_part;
+        crossings.push_back({static_cast<double>(top.x) + static_cast<double>(n64) / static_cast<double>(height),
+                             exact ? x : x + 1, x});
+        continue;
+      }
+      const i128 n = static_cast<i128>(rows) * width;
       const i64 floor_part = FloorDiv(n, height);
       const bool exact = n % height == 0;
       const i64 x = t.ox + top.x + floor_part;
