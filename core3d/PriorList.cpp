@@ -21,13 +21,37 @@ constexpr Real kTolerance = 0.001;
 // a vertex to y's first vertex, N . U > -0.001 (behind) or N . U < 0.001
 // (in front).
 enum class Side { Behind, InFront };
+// The test above without the square root, for a vertex far enough from the
+// border of the tolerance that rounding cannot decide it: N . u against
+// 0.001 |u| compared squared, with a margin many times the rounding of
+// either form (N is a unit vector or zero). Maybe leaves it to the exact
+// form: near the border, and for lengths whose squares leave the normal
+// range.
+enum class OnSide { Yes, No, Maybe };
+
+OnSide QuickSide(Vector3 n, Vector3 u, Side side) {
+  const Real limit = kTolerance * kTolerance * Dot(u, u);
+  if (!(limit > 1e-280 && limit < 1e280)) return OnSide::Maybe;
+  const Real d = Dot(n, u);
+  const Real towards = side == Side::Behind ? d : -d;
+  if (towards >= 0) return OnSide::Yes;
+  const Real d2 = d * d;
+  if (d2 < limit * (1 - 1e-9)) return OnSide::Yes;
+  if (d2 > limit * (1 + 1e-9)) return OnSide::No;
+  return OnSide::Maybe;
+}
+
 bool AllOnSide(const Facet& x, const ConflictIndex::Plane& y, Side side) {
   if (!y.has_p0) return false;
   int count = 0;
   ClipPolygon pts;
   x.Facet::ProjectedVertices(count, pts);
   for (int k = 0; k < count; ++k) {
-    const Real c = Dot(y.n, Normalized(VecSub(y.p0, pts[static_cast<std::size_t>(k)])));
+    const Vector3 u = VecSub(y.p0, pts[static_cast<std::size_t>(k)]);
+    const OnSide quick = QuickSide(y.n, u, side);
+    if (quick == OnSide::Yes) continue;
+    if (quick == OnSide::No) return false;
+    const Real c = Dot(y.n, Normalized(u));
     if (side == Side::Behind ? !(c > -kTolerance) : !(c < kTolerance)) return false;
   }
   return true;
