@@ -20,6 +20,7 @@
 // The write mode applies to lines (Line, LineTo, LineRel, Rectangle,
 // DrawPoly and FillPoly's border); fills, pixels, text and ellipses copy.
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -128,7 +129,12 @@ class PixelRows {
       const std::int64_t ax = ox_ + x, last = ax + count - 1;
       const std::int64_t from = ax > x1_ ? ax : x1_, to = last < x2_ ? last : x2_;
       std::uint8_t* row = page_ + ay * pitch_;
-      for (std::int64_t px = from; px <= to; ++px) row[px] = colours[px - ax] & mask_;
+      // A full byte a pixel: the colours go in as they are, a copy at once.
+      if (mask_ == 0xFF) {
+        if (from <= to) std::memmove(row + from, colours + (from - ax), static_cast<std::size_t>(to - from + 1));
+      } else {
+        for (std::int64_t px = from; px <= to; ++px) row[px] = colours[px - ax] & mask_;
+      }
     }
     drawn_ = true;
     const unsigned before = *calls_;
