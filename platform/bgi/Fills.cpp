@@ -84,7 +84,7 @@ void ScanPolygon(const Target& t, int count, const PointType* points) {
     const i64 yr = y - t.oy;  // in the caller's coordinates
     for (int i = 0; i < count; ++i) {
       const PointType& p = points[i];
-      const PointType& q = points[(i + 1) % count];
+      const PointType& q = points[i + 1 == count ? 0 : i + 1];
       if (p.y == q.y) continue;
       const PointType& top = p.y < q.y ? p : q;
       const PointType& bottom = p.y < q.y ? q : p;
