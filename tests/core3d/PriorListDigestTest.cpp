@@ -15,26 +15,14 @@
 #include <vector>
 
 #include "BodyFixture.h"
+#include "tests/support/Fnv1a.h"
 
 namespace core3d {
 namespace {
 
 using testing::BodyFixture;
 
-// FNV-1a, 64 bits.
-struct Digest {
-  std::uint64_t value = 14695981039346656037ull;
-  void Add(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-      value ^= bytes[i];
-      value *= 1099511628211ull;
-    }
-  }
-  void Add(std::int64_t v) { Add(&v, sizeof v); }
-  void Add(Real v) { Add(&v, sizeof v); }
-};
-
+using Digest = support::Fnv1a;
 std::uint64_t DigestOf(const Scene& scene) {
   Digest d;
   d.Add(std::int64_t{scene.Facets.Count()});

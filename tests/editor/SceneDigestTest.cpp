@@ -21,6 +21,7 @@
 #include "solids/Frustum.h"
 #include "solids/Sphere.h"
 #include "solids/Torus.h"
+#include "tests/support/Fnv1a.h"
 #include "tests/support/Png.h"
 
 namespace {
@@ -28,15 +29,7 @@ namespace {
 using editor_test::EditorFixture;
 namespace mm = editor::main_menu;
 
-// FNV-1a, 64 bits.
-struct Digest {
-  std::uint64_t value = 14695981039346656037ull;
-  void Add(std::uint8_t byte) {
-    value ^= byte;
-    value *= 1099511628211ull;
-  }
-};
-
+using Digest = support::Fnv1a;
 // The pixels of the rectangle row after row, then (when asked) the 256 DAC
 // entries.
 template <class PixelAt>

@@ -24,6 +24,7 @@
 #include "platform/video/ScanOut.h"
 #include "platform/video/VideoCard.h"
 #include "tests/support/Png.h"
+#include "tests/support/Fnv1a.h"
 #include "tests/support/RunProgram.h"
 #include "tests/support/Screen.h"
 
@@ -385,12 +386,10 @@ TEST_F(DemosTest, TheShadedScenesOfTheDemosAreDrawnAsBefore) {
     const support::RunResult run = Run(c.program, c.script);
     ExpectEndsWell(run);
     const Picture shot = Shot(c.shot);
-    std::uint64_t digest = 14695981039346656037ull;  // FNV-1a of the pixels' RGB bytes
+    support::Fnv1a fnv;  // of the pixels' RGB bytes
     for (std::uint32_t rgb : shot.rgb)
-      for (int shift : {16, 8, 0}) {
-        digest ^= (rgb >> shift) & 0xFF;
-        digest *= 1099511628211ull;
-      }
+      for (int shift : {16, 8, 0}) fnv.Add(static_cast<std::uint8_t>(rgb >> shift));
+    const std::uint64_t digest = fnv.value;
     char text[24];
     std::snprintf(text, sizeof text, "0x%016llxull", static_cast<unsigned long long>(digest));
     EXPECT_EQ(digest, c.digest) << c.program << ": " << text;

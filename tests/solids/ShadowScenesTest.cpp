@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "SolidFixture.h"
+#include "tests/support/Fnv1a.h"
 #include "core3d/ShadedFacet.h"
 #include "tests/support/ShadowScenes.h"
 
@@ -17,20 +18,7 @@ namespace {
 
 using testsupport::ShadowScene;
 
-// FNV-1a, 64 bits.
-struct Digest {
-  std::uint64_t value = 14695981039346656037ull;
-  void Add(const void* data, std::size_t n) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < n; ++i) {
-      value ^= bytes[i];
-      value *= 1099511628211ull;
-    }
-  }
-  void Add(int v) { Add(&v, sizeof v); }
-  void Add(double v) { Add(&v, sizeof v); }
-};
-
+using Digest = support::Fnv1a;
 struct Outcome {
   std::uint64_t digest = 0;
   int polygons = 0;
