@@ -78,12 +78,12 @@ bool ClipSide(const Facet& f, Vector3 p, Vector3 q, int& count, ClipPolygon& pts
 
 }  // namespace
 
-ConflictIndex::Box Scene::BoxOf(const Facet& f) {
+ConflictIndex::Box Scene::BoxOf(const Facet& f, bool drawable) {
   ConflictIndex::Box box;
   f.ProjectedExtent(box.min, box.max);
   box.pn = f.pn;
   // A facet that cannot be drawn takes part in no conflict.
-  box.visible = f.Visible && f.Drawable();
+  box.visible = f.Visible && drawable;
   return box;
 }
 
@@ -91,8 +91,8 @@ void Scene::StartBoxes() {
   conflicts_.Start(static_cast<std::size_t>(Facets.Count()));
   UndrawableNotice notice;
   for (const Facet* f : Facets) {
-    notice.Passes(*f);
-    conflicts_.Add(BoxOf(*f), PlaneOf(*f));
+    const bool drawable = notice.Passes(*f);
+    conflicts_.Add(BoxOf(*f, drawable), PlaneOf(*f));
   }
   conflicts_.Finish();
   scanning_ = true;
@@ -247,8 +247,8 @@ bool Scene::SplitAt(int at_f, int at_g) {
   Facets.AtPut(at_f, h2);
   Facets.AtInsert(at_g + 1, h1);
   if (scanning_) {
-    conflicts_.Replace(at_f, BoxOf(*h2), PlaneOf(*h2));
-    conflicts_.Insert(at_g + 1, BoxOf(*h1), PlaneOf(*h1));
+    conflicts_.Replace(at_f, BoxOf(*h2, h2->Drawable()), PlaneOf(*h2));
+    conflicts_.Insert(at_g + 1, BoxOf(*h1, h1->Drawable()), PlaneOf(*h1));
   }
   if (IsHalf(*f)) {
     delete f;

@@ -82,7 +82,8 @@ class Scene : private detail::GraphListEmptied, public Body {
   std::uint8_t CutMode = 1;
 
  private:
-  static ConflictIndex::Box BoxOf(const Facet& f);
+  // drawable: f.Drawable(), which the caller has at hand.
+  static ConflictIndex::Box BoxOf(const Facet& f, bool drawable);
   // The remaining tests (planes, outlines) of the boxes that meet at i, j.
   bool InConflict(int i, int j) const;
   // The boxes of every position, followed by every swap and split.
