@@ -6,6 +6,7 @@
 #include "editor/CrossHair.h"
 #include "editor/EditorState.h"
 #include "editor/Redraw.h"
+#include "editor/ValueRange.h"
 #include "graphics2d/StatusLine.h"
 #include "platform/input/Keyboard.h"
 #include "solids/Shape.h"
@@ -93,7 +94,7 @@ void Animate() {
     RenderFrame();
     // Once refused, every later step is refused too: the refusal stands in
     // place of the notice on both pages rather than flashing for one frame.
-    if (observer_refused) g2d::ShowMessage(solids::kNotFinite, g2d::kMessageError);
+    if (observer_refused) ShowRefusedValue();
     else g2d::ShowMessage("Abbruch mit rechter Maustaste oder beliebiger Taste !", g2d::kMessageNotice);
     core3d::ShowPage();
     // A negative pause is read as 16 bits unsigned: 65,536 less its size.
