@@ -200,9 +200,7 @@ void PaletteEditor::KeyLoop() {
         console::WriteLn();
         console::Write("Palette " + PaletteFileName + " cannot be created: not saved.");
       } else if (result.outcome == SaveResult::WriteFailed) {
-        Fail("Palette " + PaletteFileName + " could not be written; " +
-                 (result.kept.empty() ? "the file is as it was." : "the new palette is in " + result.kept + ".") +
-                 " Back in text mode.",
+        Fail("Palette " + PaletteFileName + " could not be written; the file is as it was. Back in text mode.",
              result.error);
       }
     }
@@ -266,25 +264,25 @@ void PaletteEditor::BlendRange() {
 
 SaveResult PaletteEditor::WritePalette() {
   const auto name = dos::NormalizeName(PaletteFileName);
-  if (!name) return {SaveResult::NotCreated, dos::kPathNotFound, {}};
+  if (!name) return {SaveResult::NotCreated, dos::kPathNotFound};
   const std::string temporary = TemporaryName(*name);
   dos::File file;
   if (const int error = file.Rewrite(temporary); error != dos::kOk) {
-    return {SaveResult::NotCreated, error, {}};
+    return {SaveResult::NotCreated, error};
   }
   int error = file.WriteAll(vga_.VgaPalette.data(), sizeof vga_.VgaPalette);
   const int close_error = file.Close();
   if (error == dos::kOk) error = close_error;
   if (error != dos::kOk) {
     dos::Erase(temporary);
-    return {SaveResult::WriteFailed, error, {}};
+    return {SaveResult::WriteFailed, error};
   }
   // One step replaces the older file; a read-only one, or something that
   // is no file of ours, stays as it is.
   error = dos::Replace(temporary, *name);
   if (error != dos::kOk) {
     dos::Erase(temporary);
-    return {SaveResult::NotCreated, error, {}};
+    return {SaveResult::NotCreated, error};
   }
   return {};
 }

@@ -18,7 +18,6 @@ using KeyReader = std::function<char()>;
 struct SaveResult {
   enum Outcome { Saved, NotCreated, WriteFailed } outcome = Saved;
   int error = 0;      // the DOS error number when it did not go
-  std::string kept;   // where the new palette is when it could not be renamed
 };
 
 class PaletteEditor {
