@@ -13,12 +13,12 @@ constexpr int kErrorColour = 4;
 
 g2d::WorldPoint XY(Vector3 p) { return {p.x, p.y}; }
 
+}  // namespace
+
 // Written so that a coordinate that is no number fails too.
 bool WithinReach(Vector3 p) {
   return std::fabs(p.x) <= kFarthestDrawn && std::fabs(p.y) <= kFarthestDrawn && std::fabs(p.z) <= kFarthestDrawn;
 }
-
-}  // namespace
 
 std::string_view FacetRefusal(int n, int v1, int v2, int v3, int v4, int v5, int point_count) {
   if (n < 1) return "Error -> Facette ohne Ecken !";

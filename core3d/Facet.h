@@ -140,6 +140,8 @@ inline constexpr std::string_view kNoProjection = "Error -> Erst eine Projektion
 // splits no longer settle. Ordering, shadows and fills pass over a facet
 // with such a vertex and say so once a pass.
 inline constexpr Real kFarthestDrawn = 1e8;
+// Every coordinate of p is within kFarthestDrawn either way; false for a NaN.
+bool WithinReach(Vector3 p);
 inline constexpr std::string_view kUndrawableFacet = "Error -> Facette mit ungueltigen Koordinaten nicht gezeichnet !";
 
 // One pass's notice of the facets it passes over.

@@ -12,7 +12,7 @@ bool WithinReach(double v) { return std::fabs(v) <= core3d::kFarthestDrawn; }
 
 bool WithinReach(const core3d::Body& body) {
   for (const core3d::Point3D* p : body.Points)
-    if (!WithinReach(p->X) || !WithinReach(p->Y) || !WithinReach(p->Z)) return false;
+    if (!core3d::WithinReach(p->GetXYZ())) return false;
   return true;
 }
 
