@@ -384,6 +384,16 @@ int Erase(std::string_view typed) {
   return kOk;
 }
 
+namespace {
+// Gives `host` the name `name`, which must still be free.
+int MoveToFreeName(const std::string& host, const std::string& name) {
+  if (renameat2(AT_FDCWD, host.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {
+    return errno == EEXIST ? kAccessDenied : ErrnoToDos(errno, kAccessDenied);
+  }
+  return kOk;
+}
+}  // namespace
+
 int Rename(std::string_view from, std::string_view to) {
   auto from_name = NormalizeName(from);
   auto to_name = NormalizeName(to);
@@ -399,10 +409,7 @@ int Rename(std::string_view from, std::string_view to) {
     if (rename(from_host.c_str(), to_name->c_str()) != 0) return ErrnoToDos(errno, kAccessDenied);
     return kOk;
   }
-  if (renameat2(AT_FDCWD, from_host.c_str(), AT_FDCWD, to_name->c_str(), RENAME_NOREPLACE) != 0) {
-    return errno == EEXIST ? kAccessDenied : ErrnoToDos(errno, kAccessDenied);
-  }
-  return kOk;
+  return MoveToFreeName(from_host, *to_name);
 }
 
 int Replace(std::string_view from, std::string_view to) {
@@ -414,12 +421,7 @@ int Replace(std::string_view from, std::string_view to) {
   struct stat st;
   if (lstat(from_host.c_str(), &st) != 0) return ErrnoToDos(errno, kAccessDenied);
   if (!S_ISREG(st.st_mode)) return kAccessDenied;
-  if (!FindEntry(*to_name, to_host)) {
-    if (renameat2(AT_FDCWD, from_host.c_str(), AT_FDCWD, to_name->c_str(), RENAME_NOREPLACE) != 0) {
-      return errno == EEXIST ? kAccessDenied : ErrnoToDos(errno, kAccessDenied);
-    }
-    return kOk;
-  }
+  if (!FindEntry(*to_name, to_host)) return MoveToFreeName(from_host, *to_name);
   if (to_host == from_host) return kOk;
   Entry entry;
   if (int error = CheckEntry(to_host, entry)) return error;
