@@ -240,6 +240,23 @@ bool LightViewBox::Apart(const LightViewBox& clipped, const LightViewBox& clippe
          clipped.max_y < clipper.min_y - margin || clipped.min_y > clipper.max_y + margin;
 }
 
+// The pair step: of two facets that face the light, the farther one gets
+// the shadow of the nearer one where the light sees them overlap; b gets
+// it when they are as far. Boxes left invalid tell nothing apart. False
+// when the shadow found no room.
+bool CastBetween(const ShadowCaster& a, const ShadowCaster& b, const LightSource& light) {
+  int n = 0;
+  ClipPolygon pts;
+  if (b.distance < a.distance) {
+    if (!LightViewBox::Apart(a.box, b.box) && Overlaps(*a.facet, *b.facet, View::Light, n, pts))
+      return a.facet->CastShadow(n, pts, light);
+  } else if (a.distance != -1.0 && b.distance != -1.0) {
+    if (!LightViewBox::Apart(b.box, a.box) && Overlaps(*b.facet, *a.facet, View::Light, n, pts))
+      return b.facet->CastShadow(n, pts, light);
+  }
+  return true;
+}
+
 }  // namespace
 
 void Body::ClearShadows() {
@@ -285,17 +302,10 @@ void Body::ShadowPair(Facet* a, Facet* b) {
   if (sa == nullptr || sb == nullptr) return;
   if (!(sa->FacesLight() && sb->FacesLight())) return;
   const LightSource& light = *Lights.At(0);
-  const Real da = sa->DistanceTo(light);
-  const Real db = sb->DistanceTo(light);
-  int count = 0;
-  ClipPolygon pts;
-  bool room = true;
-  if (db < da) {
-    if (Overlaps(*sa, *sb, View::Light, count, pts)) room = sa->CastShadow(count, pts, light);
-  } else if (da != -1.0 && db != -1.0) {
-    if (Overlaps(*sb, *sa, View::Light, count, pts)) room = sb->CastShadow(count, pts, light);
-  }
-  if (!room) g2d::ShowMessage(kNoRoomForPoint, kErrorColour);
+  // Without boxes: every pair is clipped.
+  const ShadowCaster ca{sa, a->pn, true, sa->DistanceTo(light), {}};
+  const ShadowCaster cb{sb, b->pn, true, sb->DistanceTo(light), {}};
+  if (!CastBetween(ca, cb, light)) g2d::ShowMessage(kNoRoomForPoint, kErrorColour);
 }
 
 void Body::Shadows() {
@@ -359,15 +369,7 @@ void Body::Shadows() {
     const ShadowCaster& fa = casters[static_cast<std::size_t>(boxes.index[static_cast<std::size_t>(a)])];
     for (int b : partners) {
       const ShadowCaster& fb = casters[static_cast<std::size_t>(boxes.index[static_cast<std::size_t>(b)])];
-      int n = 0;
-      ClipPolygon pts;
-      if (fb.distance < fa.distance) {
-        if (!LightViewBox::Apart(fa.box, fb.box) && Overlaps(*fa.facet, *fb.facet, View::Light, n, pts))
-          no_room |= !fa.facet->CastShadow(n, pts, light);
-      } else if (fa.distance != -1.0 && fb.distance != -1.0) {
-        if (!LightViewBox::Apart(fb.box, fa.box) && Overlaps(*fb.facet, *fa.facet, View::Light, n, pts))
-          no_room |= !fb.facet->CastShadow(n, pts, light);
-      }
+      no_room |= !CastBetween(fa, fb, light);
     }
   }
   // Shadow points share the list with the solids' points: a full list drops
