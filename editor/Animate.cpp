@@ -75,7 +75,7 @@ void Animate() {
   if (ObjectList.Count() == 0) return;
   if (settings.RenderMode == render_mode::kGouraud || settings.RenderMode == render_mode::kPhong) {
     g2d::ShowMessage("Animation nicht bei Gouraud- oder Phongshading moeglich !", g2d::kMessageError);
-    WaitKeyOrMouse();
+    g2d::WaitKeyOrMouse();
     return;
   }
   PreparePageZero();

@@ -96,7 +96,7 @@ class Pick {
       }
     }
 
-    if (left_ || right_) pick.await_release = true;
+    if (left_ || right_) g2d::press_taken = true;
     g2d::MouseHide();
     Cross();
     bgi::SetWriteMode(bgi::CopyPut);
@@ -135,13 +135,13 @@ class Pick {
     left_ = false;
     right_ = false;
     int buttons = ReadMouse(last_x_, last_y_);
-    if (pick.await_release) {
+    if (g2d::press_taken) {
       // The press that was taken last is still held: it must not pick again.
       // Keys wait in the buffer meanwhile.
       while (buttons != 0) buttons = ReadMouse(last_x_, last_y_);
       left_ = false;
       right_ = false;
-      pick.await_release = false;
+      g2d::press_taken = false;
     }
     bool moved = false;
     do {
@@ -254,14 +254,8 @@ bool RightButtonDown() {
   regs.ax = 3;
   mouse::Int33(regs);
   if (regs.bx != 2) return false;
-  pick.await_release = true;
+  g2d::press_taken = true;
   return true;
-}
-
-void WaitKeyOrMouse() {
-  g2d::WaitKeyOrMouse();
-  // Free when a key ended it: the next pick's first read finds the buttons up.
-  pick.await_release = true;
 }
 
 void DrawCrossHair(int sx, int sy, int colour) {

@@ -20,8 +20,8 @@
 // the cross-hair once the pointer was put on it).
 //
 // A press counts once: after a button ended a pick (or stopped Animate, or
-// ended the key-or-mouse wait), the next pick looks at nothing before every
-// button is up. Its first read serves as the first read of that wait, so a
+// ended the key-or-mouse wait: g2d::press_taken), the next pick looks at
+// nothing before every button is up. Its first read serves as the first read of that wait, so a
 // `click` costs a script no extra step, while a `press` is waited out until
 // its `release`.
 namespace editor {
@@ -34,7 +34,6 @@ struct PickState {
   int PickCursorColor = 0;
   int PickStartX = 0, PickStartY = 0;  // viewport pixels
   int PickSavedColor = 0;    // drawing colour given back when a pick ends
-  bool await_release = false;  // a press was taken; the next pick waits for all buttons up
 };
 extern PickState pick;
 
@@ -50,10 +49,6 @@ void PickPoint(double& x, double& y);
 // The right mouse button alone is down. A true answer takes the press, as a
 // pick does.
 bool RightButtonDown();
-
-// The key-or-mouse wait of the status line, whose ending button, too, counts
-// only there.
-void WaitKeyOrMouse();
 
 // The 21 x 21 cross at viewport pixel (sx, sy); its centre pixel is drawn
 // once, so drawing it twice in XOR mode gives the screen back.

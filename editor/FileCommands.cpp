@@ -115,7 +115,7 @@ void OpenPicCommand() {
     g2d::ClearScreen();
     BlankExtension(name);
     core3d::LoadPicture(name);
-    WaitKeyOrMouse();
+    g2d::WaitKeyOrMouse();
     PicturePalette = core3d::CurrentPalette;
     core3d::RestorePalette();
   } else {
@@ -144,7 +144,7 @@ void ShowPicCommand() {
   core3d::CurrentPalette = PicturePalette;
   core3d::DacTransfer(true);
   core3d::ShowPage();
-  WaitKeyOrMouse();
+  g2d::WaitKeyOrMouse();
   core3d::FlipPage();
   core3d::RestorePalette();
   core3d::ShowPage();
@@ -153,7 +153,7 @@ void ShowPicCommand() {
 void AboutBox() {
   Dialog dialog(38, 11, kNameDialogColour);
   for (const AboutLine& l : kAboutText) dialog.Text(2, l.line, l.text);
-  WaitKeyOrMouse();
+  g2d::WaitKeyOrMouse();
   dialog.Close();
 }
 

@@ -47,6 +47,8 @@ bool OneButton(int buttons) { return buttons == 1 || buttons == 2 || buttons == 
 
 }  // namespace
 
+bool press_taken = false;
+
 void StatusMessage(std::string_view text, int colour) {
   DrawingStateSaver saver;
   const int max_x = bgi::GetMaxX(), max_y = bgi::GetMaxY();
@@ -79,6 +81,7 @@ void WaitKeyOrMouse() {
   while (!crt::KeyPressed() && !OneButton(MouseButtons())) {
   }
   if (crt::KeyPressed()) crt::ReadKey();
+  press_taken = true;
 
   bgi::ClearViewPort();
   bgi::PutImage(0, 0, under, bgi::CopyPut);

@@ -15,7 +15,12 @@ void ShowMessage(std::string_view text, int colour);
 
 // Shows "Weiter: Taste/Maus" and returns once a key was pressed (its first
 // byte is read; the scan code of an extended key stays queued) or exactly
-// one mouse button is down after all were up.
+// one mouse button is down after all were up. It takes the press.
 void WaitKeyOrMouse();
+
+// A press counts once: set when a button was taken (by the wait, or by the
+// editor's pick), whose next pick then waits until every button is up.
+// Set by the wait whatever ended it; a key leaves the buttons up.
+extern bool press_taken;
 
 }  // namespace g2d

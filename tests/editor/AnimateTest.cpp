@@ -8,6 +8,7 @@
 
 #include "EditorFixture.h"
 #include "editor/CrossHair.h"
+#include "graphics2d/StatusLine.h"
 #include "platform/input/Input.h"
 #include "platform/input/Keyboard.h"
 
@@ -162,6 +163,7 @@ TEST_F(AnimateTest, WhatStopsItIsTakenSoTheNextPickDoesNotStartItAgain) {
   };
   for (const Case& c : cases) {
     editor::pick = editor::PickState{};
+    g2d::press_taken = false;
     Script(c.stop + "idle 3\nrelease right\nkey F4\nkey Right\nkey Enter\n");
     editor::Animate();
     EXPECT_FALSE(input::HasKey()) << c.name;

@@ -9,6 +9,8 @@
 
 #include "EditorScreen.h"
 #include "editor/EditorState.h"
+#include "graphics2d/StatusLine.h"
+#include "graphics2d/TextWindow.h"
 #include "platform/input/Input.h"
 #include "platform/input/Script.h"
 
@@ -166,7 +168,8 @@ TEST_F(CrossHairTest, MouseButtonsEndThePickAtTheCrossHair) {
       {"middle does nothing", "idle 1\npress middle\nidle 2\nkey Enter\nidle 1\n", 0, false},
   };
   for (const Case& c : cases) {
-    editor::pick = editor::PickState{};  // no press taken by the case before
+    editor::pick = editor::PickState{};
+    g2d::press_taken = false;  // no press taken by the case before
     editor::PlaceCursor(50, -50, 15, false);
     Script(c.script);
     input::Mouse().buttons = static_cast<std::uint8_t>(c.held);
@@ -197,11 +200,20 @@ TEST_F(CrossHairTest, APressCountsOnceTheNextPickWaitsUntilItIsLetGo) {
       {"a pick ended by a button in the key phase", "key Right\nidle 1\npress left\n", pick, "release left"},
       {"the right button that stops Animate", "press right\n", [] { EXPECT_TRUE(editor::RightButtonDown()); },
        "release right"},
-      {"the key-or-mouse wait", "idle 1\npress middle\n", editor::WaitKeyOrMouse, "release middle"},
+      {"the key-or-mouse wait", "idle 1\npress middle\n", g2d::WaitKeyOrMouse, "release middle"},
+      {"the key-or-mouse wait ended by the left button", "idle 1\npress left\n", g2d::WaitKeyOrMouse, "release left"},
+      {"the explanation of a text window too large", "idle 1\npress left\n",
+       [] {
+         g2d::TextWindow window;
+         g2d::ShowTooLargeExplanation(window, 83, 50);
+         editor::MenuWindow.Activate();
+       },
+       "release left"},
   };
   editor::MenuWindow.Activate();
   for (const Case& c : cases) {
     editor::pick = editor::PickState{};
+    g2d::press_taken = false;
     editor::PlaceCursor(0, 0, 15, false);
     const Spot start = Pixel0(0, 0);
     Script(c.take + "idle 4\n" + c.release + "\nkey F4\nkey Right\nkey Enter\n");

@@ -14,6 +14,7 @@
 #include "editor/EditorState.h"
 #include "graphics2d/GraphList.h"
 #include "graphics2d/GraphWin.h"
+#include "graphics2d/StatusLine.h"
 #include "graphics2d/WorldGraph.h"
 #include "platform/bgi/Graph.h"
 #include "platform/input/Script.h"
@@ -31,6 +32,7 @@ class EditorScreenTest : public ::testing::Test {
     screen_ = testsupport::OpenProgramScreen();
     editor::settings = editor::EditorSettings{};
     editor::pick = editor::PickState{};
+    g2d::press_taken = false;
   }
   void TearDown() override {
     script::Reset();
