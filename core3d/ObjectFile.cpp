@@ -82,7 +82,11 @@ void PointOwner::SaveDat(std::string_view name) {
   if (dos::Replace(temporary, *target) != dos::kOk) {
     dos::Erase(temporary);
     g2d::ShowMessage(kDatNotWritten, kErrorColour);
+    return;
   }
+  // A save that worked clears the line, as a load does: the failure of an
+  // earlier save must not stand over it.
+  g2d::ShowMessage(" ", 0);
 }
 
 void PointOwner::LoadDat(std::string_view name) {

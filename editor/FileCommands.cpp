@@ -56,8 +56,13 @@ void SavePicOfPageZero() {
   const std::string_view failure = SavePicCommand();
   core3d::FlipPage();
   core3d::ShowPage();
-  // The user is back on page 1: a failure must stand there too.
-  if (!failure.empty()) g2d::ShowMessage(failure, g2d::kMessageError);
+  // The user is back on page 1: the save's outcome must stand there too, a
+  // failure as its message and a success as the cleared line it leaves, so
+  // that an older failure does not outlive a good save.
+  if (failure.empty())
+    g2d::ShowMessage(" ", g2d::kMessageClear);
+  else
+    g2d::ShowMessage(failure, g2d::kMessageError);
   MenuWindow.Activate();
 }
 

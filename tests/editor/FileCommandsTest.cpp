@@ -149,6 +149,12 @@ TEST_F(FileCommandsTest, SaveDatWritesNothingWithoutObjectsOrAUsableName) {
   }
   for (const char* outside : {"../UP.DAT", "../up.dat", "/tmp/TQ.DAT", "/tmp/tq.dat"})
     EXPECT_FALSE(std::filesystem::exists(outside)) << outside;
+
+  // A good save after them clears the message of the last one.
+  Script(Field("good"));
+  ed::SaveDatCommand();
+  EXPECT_EQ(Files(), std::vector<std::string>{"GOOD.DAT"});
+  EXPECT_TRUE(StatusEmpty());
 }
 
 TEST_F(FileCommandsTest, DamagedObjectFilesKeepWhatWasReadAndEveryCommandWorksOnIt) {
@@ -472,6 +478,22 @@ TEST_F(FileCommandsTest, AFailedSavePicIsSeenOnThePageShown) {
   });
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(Files(), (std::vector<std::string>{"DIR.O3D", "SCENE.O3D"}));
+}
+
+TEST_F(FileCommandsTest, AGoodSavePicClearsTheFailureOfTheOneBefore) {
+  AddCube(200);
+  ed::RebuildScene();
+  ed::DrawScene();
+  // "a:pic" is no file of the directory; "scene" is.
+  Script(MenuPick(149) + Field("a:pic") + FileDone());
+  ed::FileMenuLoop();
+  ASSERT_TRUE(StatusShows(core3d::kDatNotWritten, 4));
+  Script(MenuPick(149) + Field("scene") + FileDone());
+  ed::FileMenuLoop();
+  EXPECT_EQ(script::Remaining(), 0u);
+  ExpectPageOneActiveAndShown("the good save");
+  EXPECT_EQ(Files(), std::vector<std::string>{"SCENE.O3D"});
+  EXPECT_TRUE(StatusEmpty());
 }
 
 }  // namespace
