@@ -14,6 +14,10 @@ constexpr int kMaxCells = 256;
 // Entries made after the runs were filled, beyond half the runs' size,
 // before they are filled again.
 constexpr std::size_t kLaterEntries = 1024;
+// Slots for answers: this many a facet at the start, a power of two; twice
+// as many after a scan that found them too few. At most half are used.
+constexpr std::size_t kAnswersPerFacet = 8;
+constexpr std::size_t kMinAnswers = 1024;
 
 }  // namespace
 
@@ -30,6 +34,19 @@ void ConflictIndex::Start(std::size_t count) {
   position_.reserve(count);
   id_at_.reserve(count);
   meeting_valid_ = false;
+  std::size_t slots = kMinAnswers;
+  while (slots < count * kAnswersPerFacet) slots *= 2;
+  if (answers_full_) slots = std::max(slots, answers_.size() * 2);
+  answers_full_ = false;
+  answer_count_ = 0;
+  if (slots > answers_.size()) {
+    answers_.assign(slots, Answer{});
+    round_ = 0;
+  }
+  if (++round_ == 0) {
+    std::fill(answers_.begin(), answers_.end(), Answer{});
+    round_ = 1;
+  }
 }
 
 int ConflictIndex::NewId(const Box& box, const Plane& plane) {
@@ -225,6 +242,30 @@ void ConflictIndex::FindMeeting(int i) {
     if (p > i) meeting_.push_back(p);
   }
   std::sort(meeting_.begin(), meeting_.end());
+}
+
+ConflictIndex::Verdict ConflictIndex::RecallIds(int a, int b) const {
+  const std::uint64_t key = PairKey(a, b);
+  for (std::size_t s = SlotOf(key);; s = (s + 1) & (answers_.size() - 1)) {
+    const Answer& slot = answers_[s];
+    if (slot.round != round_) return Verdict::Unknown;
+    if (slot.key == key) return slot.verdict;
+  }
+}
+
+void ConflictIndex::Remember(int i, int j, bool conflict) {
+  if (2 * (answer_count_ + 1) > answers_.size()) {
+    answers_full_ = true;
+    return;
+  }
+  const std::uint64_t key = PairKey(id_at_[static_cast<std::size_t>(i)], id_at_[static_cast<std::size_t>(j)]);
+  for (std::size_t s = SlotOf(key);; s = (s + 1) & (answers_.size() - 1)) {
+    Answer& slot = answers_[s];
+    if (slot.round == round_ && slot.key != key) continue;
+    if (slot.round != round_) ++answer_count_;
+    slot = {key, round_, conflict ? Verdict::Conflict : Verdict::None};
+    return;
+  }
 }
 
 int ConflictIndex::NextMeeting(int i, int j, int last) {

@@ -49,8 +49,17 @@ class ConflictIndex {
   void Insert(int p, const Box& box, const Plane& plane);
 
   // The first position from j to last whose box is visible, of another body
-  // than the one at i and meets it, or last + 1.
+  // than the one at i and meets it, or last + 1. A position whose facet is
+  // known (Remember) not to conflict with the one at i may be passed over.
   int NextMeeting(int i, int j, int last);
+
+  // The answer of the remaining conflict tests for the facets at i and j,
+  // once given: it reads only the two facets, which stay as they are while
+  // they keep their numbers. Unknown until then, and for answers beyond
+  // the room of this scan (the next Start makes more).
+  enum class Verdict : std::uint8_t { Unknown, Conflict, None };
+  Verdict Recall(int i, int j) const { return RecallIds(id_at_[static_cast<std::size_t>(i)], id_at_[static_cast<std::size_t>(j)]); }
+  void Remember(int i, int j, bool conflict);
 
  private:
   // Boxes are numbered in the order they come; a replaced one keeps its
@@ -106,6 +115,25 @@ class ConflictIndex {
   std::vector<int> meeting_;
   int meeting_row_ = -1;
   bool meeting_valid_ = false;
+
+  // The answers, by the pair of numbers, in open addressing; a slot of an
+  // earlier Start (another round) is empty.
+  struct Answer {
+    std::uint64_t key = 0;
+    std::uint32_t round = 0;
+    Verdict verdict = Verdict::Unknown;
+  };
+  static std::uint64_t PairKey(int a, int b) {
+    return static_cast<std::uint64_t>(static_cast<std::uint32_t>(a)) << 32 | static_cast<std::uint32_t>(b);
+  }
+  std::size_t SlotOf(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (answers_.size() - 1);
+  }
+  Verdict RecallIds(int a, int b) const;
+  std::vector<Answer> answers_;
+  std::uint32_t round_ = 0;
+  std::size_t answer_count_ = 0;
+  bool answers_full_ = false;
 };
 
 }  // namespace core3d

@@ -147,6 +147,15 @@ void Scene::ResolveConflicts(int a, int last) {
     start_row(s);
     scans_.push_back(s);
   };
+  // The answer for a pair is kept: the scans that a split starts meet the
+  // same pairs again.
+  const auto conflict = [this](int i, int j) {
+    const ConflictIndex::Verdict known = conflicts_.Recall(i, j);
+    if (known != ConflictIndex::Verdict::Unknown) return known == ConflictIndex::Verdict::Conflict;
+    const bool answer = InConflict(i, j);
+    conflicts_.Remember(i, j, answer);
+    return answer;
+  };
   start_scan(a, last);
   while (!scans_.empty()) {
     ConflictScan& s = scans_.back();
@@ -162,7 +171,7 @@ void Scene::ResolveConflicts(int a, int last) {
       start_row(s);
       continue;
     }
-    if (!InConflict(s.i, j)) {
+    if (!conflict(s.i, j)) {
       s.j = j + 1;
       continue;
     }
