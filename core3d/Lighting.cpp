@@ -11,22 +11,45 @@ namespace {
 
 // The thresholds delta, 2 delta, ... as the ramp walk adds them up step by
 // step, with the rounding error of the repeated additions; -inf before the
-// first and +inf after the last.
+// first and +inf after the last. With them the buckets of the lookup.
 template <int Steps>
-const Real* Thresholds() {
-  static const std::array<Real, Steps + 2> table = [] {
-    std::array<Real, Steps + 2> t{};
+struct RampTables {
+  static constexpr int kBuckets = (Steps + 1) * RampShades::kBucketsPerStep + 2;
+  std::array<Real, Steps + 2> thresholds{};
+  std::array<std::uint8_t, kBuckets> steps{};
+  RampShades::Lookup look{};
+
+  RampTables() {
     const Real delta = 1.0 / Steps;
     Real sum = delta;
-    t[0] = -std::numeric_limits<Real>::infinity();
+    thresholds[0] = -std::numeric_limits<Real>::infinity();
     for (int k = 1; k <= Steps; ++k) {
-      t[static_cast<std::size_t>(k)] = sum;
+      thresholds[static_cast<std::size_t>(k)] = sum;
       sum = sum + delta;
     }
-    t[Steps + 1] = std::numeric_limits<Real>::infinity();
-    return t;
-  }();
-  return table.data() + 1;
+    thresholds[Steps + 1] = std::numeric_limits<Real>::infinity();
+    look.scale = static_cast<Real>(Steps) * RampShades::kBucketsPerStep;
+    look.top = (Steps + 1.0) * RampShades::kBucketsPerStep;
+    // Threshold k lies in bucket Bucket(t[k]); the buckets never decrease
+    // with the intensity, so a bucket without one holds the step of the
+    // thresholds in the buckets below it.
+    int below = 0;
+    for (int b = 0; b < kBuckets; ++b) {
+      bool mixed = false;
+      while (below < Steps && look.Bucket(thresholds[static_cast<std::size_t>(below + 1)]) <= b) {
+        mixed = mixed || look.Bucket(thresholds[static_cast<std::size_t>(below + 1)]) == b;
+        ++below;
+      }
+      steps[static_cast<std::size_t>(b)] = mixed ? RampShades::kMixed : static_cast<std::uint8_t>(below);
+    }
+    look.steps = steps.data();
+  }
+};
+
+template <int Steps>
+const RampTables<Steps>& Tables() {
+  static const RampTables<Steps> tables;
+  return tables;
 }
 
 }  // namespace
@@ -49,7 +72,13 @@ RampShades::RampShades(int fcolor, int max_color, int stride) {
   }
   const int per_ramp = hi - lo + 1;
   steps_ = per_ramp * ramps;
-  thresholds_ = ramps == 3 ? Thresholds<48>() : (ramps == 2 ? Thresholds<32>() : Thresholds<8>());
+  const auto use = [&](const auto& tables) {
+    thresholds_ = tables.thresholds.data() + 1;
+    look_ = tables.look;
+  };
+  if (ramps == 3) use(Tables<48>());
+  else if (ramps == 2) use(Tables<32>());
+  else use(Tables<8>());
   const auto add = [&](int r) {
     if (ramps == 2) return r == 2 ? 8 : 0;
     if (ramps == 3) return r == 1 ? 0 : (r == 2 ? -1 : 7);

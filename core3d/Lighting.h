@@ -46,7 +46,7 @@ class RampShades {
  public:
   // max_color: the mode's GetMaxColor; stride: RampStride.
   RampShades(int fcolor, int max_color, int stride);
-  int Color(Real intensity) const { return ColorOfStep(Step(intensity)); }
+  int Color(Real intensity) const { return ColorOfStep(look_.Step(intensity, *this)); }
   int Steps() const { return steps_; }
 
   // The step of an intensity: the first threshold that reaches it, Steps()
@@ -64,6 +64,30 @@ class RampShades {
   }
   int ColorOfStep(int k) const { return colours_[static_cast<std::size_t>(k)]; }
 
+  // Step without the thresholds for nearly every intensity: the
+  // intensities are cut into buckets by a mapping that never decreases, so
+  // every bucket no threshold falls into holds one step (the count of the
+  // thresholds in the buckets below); only the buckets holding a threshold
+  // ask Step. A loop copies it to keep it in registers.
+  static constexpr int kBucketsPerStep = 128;
+  static constexpr std::uint8_t kMixed = 0xFF;
+  struct Lookup {
+    const std::uint8_t* steps;  // the step of each bucket, or kMixed
+    Real scale, top;
+    // -1, NaN at the top, so every intensity has a bucket.
+    int Bucket(Real i) const {
+      Real y = i * scale;
+      y = y < top ? y : top;
+      y = y > -1.0 ? y : -1.0;
+      return static_cast<int>(y) + 1;
+    }
+    int Step(Real i, const RampShades& ramp) const {
+      const int k = steps[Bucket(i)];
+      return k != kMixed ? k : ramp.Step(i);
+    }
+  };
+  const Lookup& Look() const { return look_; }
+
  private:
   // Step by walking the thresholds (inline: a call would make the fills
   // keep their values in memory around it).
@@ -78,6 +102,7 @@ class RampShades {
   const Real* thresholds_;  // steps_ of them, with -inf before and +inf after
   int steps_;
   std::array<std::int16_t, 49> colours_{};
+  Lookup look_{};
 };
 
 // The ramp model's palette index for intensity i and facet colour fcolor.

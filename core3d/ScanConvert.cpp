@@ -138,16 +138,15 @@ void PaintRow(bgi::PixelRows& rows, int y, int x_first, int x_last, Value v, Val
 }
 
 // A Gouraud row: PaintRow with the ramp's colours, in a loop of its own
-// that keeps the intensity in a register.
+// that keeps the intensity and the lookup in registers.
 [[gnu::noinline]] void PaintRampRow(bgi::PixelRows& rows, const RampShades& ramp, int y, int x_first, int x_last,
                                     Real v, Real step) {
-  // A copy of its own, which the stores of the colour bytes cannot alias.
-  const RampShades shades = ramp;
+  const RampShades::Lookup look = ramp.Look();  // a copy the stores cannot alias
   std::uint8_t colours[kChunk];
   for (int x = x_first; x <= x_last;) {
     const int count = std::min(kChunk, x_last - x + 1);
     for (int i = 0; i < count; ++i) {
-      colours[i] = static_cast<std::uint8_t>(shades.Color(v));
+      colours[i] = static_cast<std::uint8_t>(ramp.ColorOfStep(look.Step(v, ramp)));
       v = v + step;
     }
     rows.Put(x, y, count, colours);
@@ -378,7 +377,7 @@ void ShadedFacet::Gouraud(const NormalList& normals) {
   }
   const ScanOutline<Real> o = Gather<Real>(*this, normals, [](const VertexNormal& vn) { return vn.GetIntensity(); });
   if (o.n == 0) return;
-  const RampShades shades = RampShadesOf(FColor, bgi::GetMaxColor(), RampStride);
+  const RampShades& shades = RampShadesOf(FColor, bgi::GetMaxColor(), RampStride);
   bgi::PixelRows rows;
   ScanRows(o, CurrentClip(), [&](int y, int x_first, int x_last, Real i, Real step) {
     PaintRampRow(rows, shades, y, x_first, x_last, i, step);
@@ -455,7 +454,7 @@ void ShadedFacet::Phong(const NormalList& normals, Real d, bool rgb) {
   bgi::PixelRows rows;
   PhongRows phong(lit, a, plane_n, numerator, d, cx, cy, p);
   if (!rgb || ColorModel() == PixelModel::Ramp) {
-    const RampShades shades = RampShadesOf(FColor, bgi::GetMaxColor(), RampStride);
+    const RampShades& shades = RampShadesOf(FColor, bgi::GetMaxColor(), RampStride);
     ScanRows(o, clip, [&](int y, int x_first, int x_last, Vector3 n, Vector3 step) {
       phong.PaintRamp(rows, shades, y, x_first, x_last, n, step);
     });

@@ -87,6 +87,23 @@ TEST(RampColorTest, TheLookupGivesTheWalksShadeAtAndAroundEveryThreshold) {
   }
 }
 
+TEST(RampColorTest, AnyIntensityGetsTheWalksShade) {
+  // Intensities spread over the ramps and beyond, and crowded about the
+  // thresholds, where a lookup by intervals would slip.
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<Real> spread(-0.2, 1.2), near(-1e-4, 1e-4);
+  for (int fcolor : {2, 7, 12}) {
+    for (const int max_color : {255, 15}) {
+      const int steps = max_color == 15 ? 8 : (fcolor == 7 ? 48 : 32);
+      for (int n = 0; n < 20000; ++n) {
+        const Real i = n % 2 == 0 ? spread(random) : (1 + static_cast<int>(random() % steps)) * (1.0 / steps) + near(random);
+        ASSERT_EQ(RampColor(fcolor, i, max_color, max_color == 15 ? 0 : 16), RampWalk(fcolor, i, max_color, max_color == 15 ? 0 : 16))
+            << fcolor << " " << max_color << " " << i;
+      }
+    }
+  }
+}
+
 // One light at a projected position.
 struct OneLight {
   explicit OneLight(Vector3 at, int colour = 15, Real intensity = 1.0) {
