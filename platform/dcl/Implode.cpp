@@ -23,7 +23,7 @@ constexpr unsigned kBlock = 768;
 constexpr unsigned kSlide = 512;
 constexpr unsigned kWindowSize = kDictMax + kSlide + kBlock + kMaxMatch + 2;
 constexpr unsigned kWindowPad = 16;  // word compares read past the data
-constexpr unsigned kHashBits = 10;
+constexpr unsigned kHashBits = 9;
 constexpr unsigned kOutSize = 256;
 constexpr std::uint16_t kNone = 0xFFFF;  // no position
 // A tree entry less the bias is a window offset, or kGone or more for a
@@ -39,12 +39,16 @@ constexpr unsigned kNiceLength = 258;
 // A copy of the byte before is weighed at every length up to this one, and
 // beyond it at the longest length of each length code.
 constexpr unsigned kShortLength = 10;
-// Positions deep in a run of one byte, more than kRunKeep before its end,
-// stay out of the trees: their matches follow from the run itself and from
-// earlier runs of the byte, kRuns of which are kept.
-constexpr unsigned kRunKeep = 8;
-constexpr unsigned kRuns = 256;
-constexpr unsigned kAligned = 128;
+// Positions in a run of one byte, more than kRunKeep before its end, stay
+// out of the trees: their matches follow from the run itself and from
+// earlier runs of the byte, the last kRuns of which are kept.
+constexpr unsigned kRunKeep = 3;
+constexpr unsigned kRuns = 480;
+// Of the earlier runs, those the bytes after the current one continue.
+constexpr unsigned kAligned = 64;
+// Positions of a run up to kRunTail before its end are weighed with every
+// length of every match.
+constexpr unsigned kRunTail = 8;
 // The most matches one position can offer: one of each length from the
 // trees, then the run's own and those of earlier runs.
 constexpr unsigned kMaxCandidates = kMaxMatch + 1 + kAligned;
@@ -59,13 +63,17 @@ struct ImplodeState {
   std::uint16_t below[2 * kDictMax];     // smaller, larger subtree of a position
   std::uint8_t window[kWindowSize + kWindowPad];
   std::uint8_t out[kOutSize + 8];
-  // The last runs of one byte longer than kRunKeep, oldest first: where
-  // each ends and how long it is.
+  // The last runs of one byte longer than kRunKeep, in a ring: where each
+  // ends (0 once gone from the window), how long it is, and the run before
+  // it of the same byte; and the newest run of each byte.
   std::uint16_t run_end[kRuns];
   std::uint16_t run_length[kRuns];
-  // For the current run, the earlier runs of its byte that a string deep in
-  // it can match aligned at the end: the distance, the earlier run's length
-  // and how far the bytes after both runs agree. Nearest first.
+  std::uint16_t run_before[kRuns];
+  std::uint16_t last_run[256];
+  // For the current run, the earlier runs of its byte that a string in it
+  // can match aligned at the end and beyond: the distance, the earlier
+  // run's length and how far the bytes after both runs agree (at least
+  // one). Nearest first.
   std::uint16_t aligned_distance[kAligned];
   std::uint16_t aligned_run[kAligned];
   std::uint16_t aligned_after[kAligned];
@@ -145,8 +153,14 @@ class Imploder {
   unsigned ParseBlock(unsigned p, unsigned n);
   void TrackRun(unsigned q);
   void StartRun(unsigned q);
-  void FindAligned();
-  unsigned RunMatches(unsigned q, Match* found) const;
+  // The current run changed: its earlier runs are found when first asked.
+  void FindAligned() {
+    aligned_stale_ = true;
+    firsts_stale_ = true;
+  }
+  void Aligned();
+  unsigned RunMatches(unsigned q, Match* found);
+  unsigned StartMatches(unsigned q, Match* found) const;
   unsigned MatchesAt(unsigned q, Match* found);
   unsigned SkipBound(unsigned q);
   // Puts q into its tree, as MatchesAt does, for a position the parse
@@ -181,9 +195,10 @@ class Imploder {
   unsigned run_start_ = 0;  // the last run of one byte met: its start,
   unsigned run_ = 0;        // its end
   unsigned end_seen_ = 0;   // and end_ when its end was found
-  unsigned runs_ = 0;       // entries of s_.run_end in use
+  unsigned newest_run_ = kNone;  // ring entry of the newest run
   unsigned aligned_ = 0;    // entries of s_.aligned_distance for that run
   unsigned next_first_ = 0;  // see SkipInRun
+  bool aligned_stale_ = true;
   bool firsts_stale_ = true;
   bool at_end_ = false;
   bool failed_ = false;
@@ -226,14 +241,11 @@ void Imploder::Slide() {
   end_seen_ = end_seen_ >= kSlide ? end_seen_ - kSlide : 0;
   // Runs that end before the window are forgotten, the others keep the
   // part still in it.
-  unsigned kept = 0;
-  for (unsigned k = 0; k < runs_; ++k) {
-    if (s_.run_end[k] <= kSlide) continue;
-    s_.run_end[kept] = static_cast<std::uint16_t>(s_.run_end[k] - kSlide);
-    s_.run_length[kept] = std::min(s_.run_length[k], s_.run_end[kept]);
-    ++kept;
+  for (unsigned k = 0; k < kRuns; ++k) {
+    const unsigned e = s_.run_end[k];
+    s_.run_end[k] = static_cast<std::uint16_t>(e > kSlide ? e - kSlide : 0);
+    s_.run_length[k] = std::min(s_.run_length[k], s_.run_end[k]);
   }
-  runs_ = kept;
   FindAligned();
 }
 
@@ -304,9 +316,9 @@ inline void Imploder::TrackRun(unsigned q) {
       const unsigned old = run_;
       while (run_ < end_ && w[run_] == w[q]) ++run_;
       end_seen_ = end_;
-      if (runs_ > 0 && s_.run_end[runs_ - 1] == old) {
-        s_.run_end[runs_ - 1] = static_cast<std::uint16_t>(run_);
-        s_.run_length[runs_ - 1] = static_cast<std::uint16_t>(std::min(run_ - run_start_, 0xFFFFu));
+      if (newest_run_ != kNone && s_.run_end[newest_run_] == old) {
+        s_.run_end[newest_run_] = static_cast<std::uint16_t>(run_);
+        s_.run_length[newest_run_] = static_cast<std::uint16_t>(std::min(run_ - run_start_, 0xFFFFu));
       }
       FindAligned();
     }
@@ -329,34 +341,57 @@ void Imploder::StartRun(unsigned q) {
   end_seen_ = end_;
   FindAligned();
   if (end - start <= kRunKeep) return;
-  if (runs_ == kRuns) {
-    std::memmove(s_.run_end, s_.run_end + 1, (kRuns - 1) * sizeof(s_.run_end[0]));
-    std::memmove(s_.run_length, s_.run_length + 1, (kRuns - 1) * sizeof(s_.run_length[0]));
-    --runs_;
+  // A run that starts again after a slide is the newest already.
+  if (newest_run_ != kNone && s_.run_end[newest_run_] == end) return;
+  const unsigned k = newest_run_ == kNone ? 0 : (newest_run_ + 1) % kRuns;
+  s_.run_end[k] = static_cast<std::uint16_t>(end);
+  s_.run_length[k] = static_cast<std::uint16_t>(std::min(end - start, 0xFFFFu));
+  s_.run_before[k] = s_.last_run[byte];
+  s_.last_run[byte] = static_cast<std::uint16_t>(k);
+  newest_run_ = k;
+}
+
+// Calls f(end, length) for each run of `byte` that ends at or before
+// `before` and at most `reach` before `from`, nearest first. The links
+// of the ring are followed while the ends fall and the byte fits: an entry
+// overwritten since was linked is newer, so it ends later.
+template <typename F>
+inline void ForEarlierRuns(const ImplodeState& s, std::uint8_t byte, unsigned before, unsigned from,
+                           unsigned reach, F f) {
+  unsigned last_end = 0x10000;
+  for (unsigned k = s.last_run[byte]; k != kNone; k = s.run_before[k]) {
+    const unsigned e = s.run_end[k];
+    if (e == 0 || e >= last_end || s.window[e - 1] != byte) return;
+    last_end = e;
+    if (e > before) continue;
+    if (from - e > reach) return;
+    if (!f(e, static_cast<unsigned>(s.run_length[k]))) return;
   }
-  s_.run_end[runs_] = static_cast<std::uint16_t>(end);
-  s_.run_length[runs_] = static_cast<std::uint16_t>(std::min(end - start, 0xFFFFu));
-  ++runs_;
 }
 
 // The earlier runs of the current run's byte that strings in it can match
-// aligned at the ends.
-void Imploder::FindAligned() {
+// beyond its end.
+void Imploder::Aligned() {
+  if (!aligned_stale_) return;
+  aligned_stale_ = false;
   const std::uint8_t* const w = s_.window;
   aligned_ = 0;
-  firsts_stale_ = true;
   if (run_ - run_start_ <= kRunKeep) return;
-  const std::uint8_t byte = w[run_start_];
   const unsigned after = std::min<unsigned>(kMaxMatch, end_ - run_);
-  for (unsigned k = runs_; k-- > 0 && aligned_ < kAligned;) {
-    const unsigned e = s_.run_end[k];
-    if (run_ - e > dict_size_) break;
-    if (e > run_start_ || w[e - 1] != byte) continue;
+  if (after == 0) return;
+  const std::uint8_t next = w[run_];
+  ForEarlierRuns(s_, w[run_start_], run_start_, run_, dict_size_, [&](unsigned e, unsigned length) {
+    if (length <= kRunKeep || w[e] != next) return true;
+    const unsigned agree = MatchLength(w + e, w + run_, after);
+    // A nearer run at least as long whose bytes after agree as far serves
+    // every position this one would.
+    for (unsigned k = 0; k < aligned_; ++k)
+      if (s_.aligned_run[k] >= length && s_.aligned_after[k] >= agree) return true;
     s_.aligned_distance[aligned_] = static_cast<std::uint16_t>(run_ - e);
-    s_.aligned_run[aligned_] = s_.run_length[k];
-    s_.aligned_after[aligned_] = static_cast<std::uint16_t>(MatchLength(w + e, w + run_, after));
-    ++aligned_;
-  }
+    s_.aligned_run[aligned_] = static_cast<std::uint16_t>(length);
+    s_.aligned_after[aligned_] = static_cast<std::uint16_t>(agree);
+    return ++aligned_ < kAligned;
+  });
 }
 
 // The parse can pass over a position q deep in a run that a step from
@@ -366,9 +401,10 @@ void Imploder::FindAligned() {
 // from q on where that holds for every position but the reaching, or q.
 unsigned Imploder::SkipBound(unsigned q) {
   TrackRun(q);
-  if (q >= run_ || q <= run_start_ + 1 || run_ - q <= kRunKeep || run_ - run_start_ <= kRunKeep) return q;
+  if (q >= run_ || q <= run_start_ + 1 || run_ - q <= kRunTail || run_ - run_start_ <= kRunTail) return q;
   const unsigned in_run = run_ - q;
   if (firsts_stale_ || in_run < next_first_) {
+    Aligned();
     // The next position, going down the run, where an earlier run's string
     // first fits.
     const unsigned whole = run_ - run_start_ - 1;
@@ -380,7 +416,7 @@ unsigned Imploder::SkipBound(unsigned q) {
     firsts_stale_ = false;
   }
   if (in_run == next_first_) return q;
-  return std::min(run_ - kRunKeep, run_ - next_first_);
+  return std::min(run_ - kRunTail, run_ - next_first_);
 }
 
 // The matches at q, as Insert gives them, and q put into its tree unless
@@ -390,11 +426,24 @@ unsigned Imploder::MatchesAt(unsigned q, Match* found) {
   if (q >= run_ || run_ - run_start_ <= kRunKeep) return Insert(q, found);
   if (q > run_start_ && run_ - q > kRunKeep) return RunMatches(q, found);
   const unsigned count = Insert(q, found);
-  if (q > run_start_) return count;
+  if (q > run_start_) {
+    // Near the run's end the byte before, which is in no tree, is the
+    // nearest string for every length up to the run's end.
+    const unsigned in_run = std::min<unsigned>(run_ - q, kMaxMatch);
+    if (in_run < kMinMatch) return count;
+    unsigned k = 0;
+    while (k < count && found[k].length <= in_run) ++k;
+    if (k == 0)
+      std::copy_backward(found, found + count, found + count + 1);
+    else
+      std::copy(found + k, found + count, found + 1);
+    found[0] = {in_run, 1, true};
+    return count - k + 1;
+  }
   // At the start of a long run the strings of earlier runs that it matches
   // are in no tree: merge them in by distance.
   Match* const aligned = found + count;
-  const unsigned extra = RunMatches(q, aligned);
+  const unsigned extra = StartMatches(q, aligned);
   Match merged[kMaxCandidates];
   unsigned a = 0, b = 0, n = 0, best = 0;
   while (a < count || b < extra) {
@@ -408,21 +457,49 @@ unsigned Imploder::MatchesAt(unsigned q, Match* found) {
   return n;
 }
 
+// The matches at the start q of a long run with strings of earlier runs of
+// its byte, by rising length: a run as long takes it to its end and beyond
+// as far as the bytes after agree; a shorter one is matched whole, and at
+// the lengths below kRunTail its nearest string of each length is taken.
+unsigned Imploder::StartMatches(unsigned q, Match* found) const {
+  const std::uint8_t* const w = s_.window;
+  const unsigned limit = std::min<unsigned>(kMaxMatch, end_ - q);
+  const unsigned whole = std::min(run_ - q, limit);
+  unsigned best = kRunKeep, count = 0;
+  ForEarlierRuns(s_, w[q], q, q, dict_size_, [&](unsigned e, unsigned run) {
+    // The string l bytes before the end is l back from q + l.
+    const unsigned gap = q - e;
+    const unsigned fit = std::min(run, whole);
+    for (unsigned l = best + 1; l <= std::min(fit, kRunTail); ++l) {
+      if (gap + l > dict_size_) return false;
+      found[count++] = {l, gap + l, true};
+    }
+    best = std::max(best, std::min(fit, kRunTail));
+    unsigned length = fit;
+    if (run >= run_ - q && whole < limit) length += MatchLength(w + e, w + run_, limit - whole);
+    if (length > best) {
+      if (gap + fit > dict_size_) return false;
+      found[count++] = {length, gap + fit, true};
+      best = length;
+    }
+    return best < limit;
+  });
+  return count;
+}
+
 // The matches at q deep in a run, as Insert gives them: the copy of the
 // byte before, then strings of earlier runs as far from their ends as q is
 // from the end of its run.
-unsigned Imploder::RunMatches(unsigned q, Match* found) const {
+unsigned Imploder::RunMatches(unsigned q, Match* found) {
+  Aligned();
   const unsigned limit = std::min<unsigned>(kMaxMatch, end_ - q);
   const unsigned in_run = run_ - q;
-  unsigned best = 0, count = 0;
-  // At the run's first byte there is nothing of it to copy.
-  if (q > run_start_) {
-    best = std::min(in_run, limit);
-    found[count++] = {best, 1, false};
-  }
+  unsigned best = std::min(in_run, limit), count = 0;
+  found[count++] = {best, 1, false};
   if (in_run >= limit) return count;
   // Without branches: the entry is written always and kept when it is longer.
   const unsigned whole = run_ - run_start_ - 1;
+  const bool near_end = in_run <= kRunTail;
   for (unsigned k = 0; k < aligned_; ++k) {
     const unsigned run = s_.aligned_run[k];
     const unsigned length = std::min(in_run + s_.aligned_after[k], limit);
@@ -430,7 +507,7 @@ unsigned Imploder::RunMatches(unsigned q, Match* found) const {
     // Every position of the run from the first where this string fits
     // reaches the same ends: the first tries them all.
     const unsigned first = std::min(run, whole);
-    found[count] = {length, s_.aligned_distance[k], q == run_start_ || in_run == first};
+    found[count] = {length, s_.aligned_distance[k], near_end || in_run == first};
     count += longer;
     best = longer ? length : best;
   }
@@ -537,10 +614,10 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
         length = last + 1;
       }
       if (length > last) continue;
-      // Else every length below kShortLength and the last kRunKeep + 1, and
+      // Else every length below kShortLength and the last kRunTail + 1, and
       // between them the longest of each code.
       const auto d = static_cast<std::uint16_t>(m.distance);
-      const unsigned tail = std::max(length, last - std::min(last, kRunKeep));
+      const unsigned tail = std::max(length, last - std::min(last, kRunTail));
       if (tail <= std::max(length, kShortLength)) {
         RelaxLengths(cost + i, step_length + i, step_distance + i, length, last, base, d);
         continue;
@@ -625,6 +702,7 @@ unsigned Imploder::Run() {
   std::memset(&s_, 0, sizeof(s_));
   std::fill(std::begin(s_.head), std::end(s_.head), kNone);
   std::fill(std::begin(s_.below), std::end(s_.below), kNone);
+  std::fill(std::begin(s_.last_run), std::end(s_.last_run), kNone);
   s_.out[0] = static_cast<std::uint8_t>(coded_ ? kAscii : kBinary);
   s_.out[1] = static_cast<std::uint8_t>(dict_bits_);
   out_len_ = 2;
