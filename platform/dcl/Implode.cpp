@@ -401,7 +401,7 @@ void Imploder::Aligned() {
 // from q on where that holds for every position but the reaching, or q.
 unsigned Imploder::SkipBound(unsigned q) {
   TrackRun(q);
-  if (q >= run_ || q <= run_start_ + 1 || run_ - q <= kRunTail || run_ - run_start_ <= kRunTail) return q;
+  if (q >= run_ || q <= run_start_ + 1 || run_ - q <= kRunKeep || run_ - run_start_ <= kRunKeep) return q;
   const unsigned in_run = run_ - q;
   if (firsts_stale_ || in_run < next_first_) {
     Aligned();
@@ -416,7 +416,7 @@ unsigned Imploder::SkipBound(unsigned q) {
     firsts_stale_ = false;
   }
   if (in_run == next_first_) return q;
-  return std::min(run_ - kRunTail, run_ - next_first_);
+  return std::min(run_ - kRunKeep, run_ - next_first_);
 }
 
 // The matches at q, as Insert gives them, and q put into its tree unless

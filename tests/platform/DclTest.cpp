@@ -270,6 +270,16 @@ Bytes Rows(std::size_t n, std::uint32_t seed) {
   return d;
 }
 
+// Runs of 2 to 12 bytes of four colours: more runs and more of one colour
+// within a dictionary than the compressor keeps track of.
+Bytes ShortRuns(std::size_t n, std::uint32_t seed) {
+  std::mt19937 rng(seed);
+  Bytes d;
+  while (d.size() < n) d.insert(d.end(), 2 + rng() % 11, static_cast<std::uint8_t>(rng() % 4));
+  d.resize(n);
+  return d;
+}
+
 TEST(DclRoundTrip, EveryModeAndDictionary) {
   struct Input {
     const char* name;
@@ -283,6 +293,7 @@ TEST(DclRoundTrip, EveryModeAndDictionary) {
       {"text", Text(60000)},
       {"copies", Copies(200000, 9)},
       {"rows", Rows(300000, 4)},
+      {"short_runs", ShortRuns(100000, 6)},
       {"all_bytes", [] {
          Bytes b;
          for (int r = 0; r < 3; ++r)
@@ -312,7 +323,8 @@ TEST(DclRoundTrip, EveryModeAndDictionary) {
 // 768 and a longest match, as it is) and their slides, of copies and of
 // runs.
 TEST(DclRoundTrip, LengthsAroundTheWindow) {
-  const Bytes sources[] = {Copies(3 * 8192 + 2000, 21), Rows(3 * 8192 + 2000, 22)};
+  const Bytes sources[] = {Copies(3 * 8192 + 2000, 21), Rows(3 * 8192 + 2000, 22),
+                           ShortRuns(3 * 8192 + 2000, 23)};
   for (const Bytes& all : sources) {
     for (std::size_t n : {4095u, 4096u, 4097u, 4607u, 4608u, 4609u, 5375u, 5376u, 5895u, 5896u, 5897u, 6408u,
                           8191u, 8192u, 8193u, 8709u, 8710u, 8711u, 8712u, 8713u, 12288u, 12806u, 16384u, 16903u,
