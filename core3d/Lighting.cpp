@@ -34,15 +34,15 @@ struct RampTables {
     // with the intensity, so a bucket without one holds the step of the
     // thresholds in the buckets below it.
     int below = 0;
-    for (int b = 0; b < kBuckets; ++b) {
+    for (int b = -1; b + 1 < kBuckets; ++b) {
       bool mixed = false;
       while (below < Steps && look.Bucket(thresholds[static_cast<std::size_t>(below + 1)]) <= b) {
         mixed = mixed || look.Bucket(thresholds[static_cast<std::size_t>(below + 1)]) == b;
         ++below;
       }
-      steps[static_cast<std::size_t>(b)] = mixed ? RampShades::kMixed : static_cast<std::uint8_t>(below);
+      steps[static_cast<std::size_t>(b + 1)] = mixed ? RampShades::kMixed : static_cast<std::uint8_t>(below);
     }
-    look.steps = steps.data();
+    look.steps = steps.data() + 1;
   }
 };
 

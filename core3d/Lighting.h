@@ -72,14 +72,14 @@ class RampShades {
   static constexpr int kBucketsPerStep = 128;
   static constexpr std::uint8_t kMixed = 0xFF;
   struct Lookup {
-    const std::uint8_t* steps;  // the step of each bucket, or kMixed
+    const std::uint8_t* steps;  // the step of each bucket from -1 on, or kMixed
     Real scale, top;
-    // -1, NaN at the top, so every intensity has a bucket.
-    int Bucket(Real i) const {
+    // From -1 on, NaN at the top, so every intensity has a bucket.
+    std::ptrdiff_t Bucket(Real i) const {
       Real y = i * scale;
       y = y < top ? y : top;
       y = y > -1.0 ? y : -1.0;
-      return static_cast<int>(y) + 1;
+      return static_cast<std::ptrdiff_t>(y);
     }
     int Step(Real i, const RampShades& ramp) const {
       const int k = steps[Bucket(i)];

@@ -142,13 +142,25 @@ void PaintRow(bgi::PixelRows& rows, int y, int x_first, int x_last, Value v, Val
 [[gnu::noinline]] void PaintRampRow(bgi::PixelRows& rows, const RampShades& ramp, int y, int x_first, int x_last,
                                     Real v, Real step) {
   const RampShades::Lookup look = ramp.Look();  // a copy the stores cannot alias
+  const auto fill = [&](std::uint8_t* to, int count) {
+    for (std::uint8_t* const end = to + count; to != end; ++to) {
+      *to = static_cast<std::uint8_t>(ramp.ColorOfStep(look.Step(v, ramp)));
+      v = v + step;
+    }
+  };
+  // A row the page takes whole is written there at once.
+  if (x_last - x_first < kChunk) {
+    const int count = x_last - x_first + 1;
+    if (std::uint8_t* to = rows.Into(x_first, y, count)) {
+      fill(to, count);
+      rows.Wrote(count);
+      return;
+    }
+  }
   std::uint8_t colours[kChunk];
   for (int x = x_first; x <= x_last;) {
     const int count = std::min(kChunk, x_last - x + 1);
-    for (int i = 0; i < count; ++i) {
-      colours[i] = static_cast<std::uint8_t>(ramp.ColorOfStep(look.Step(v, ramp)));
-      v = v + step;
-    }
+    fill(colours, count);
     rows.Put(x, y, count, colours);
     x += count;
   }

@@ -122,6 +122,23 @@ class PixelRows {
   PixelRows& operator=(const PixelRows&) = delete;
 
   // The same as PutPixels(x, y, count, colours).
+  // Where Put(x, y, count, colours) would copy the colours: the page's
+  // bytes, when all count pixels land there as they are (full bytes, inside
+  // the clip); nullptr otherwise. Bytes written there count with Wrote.
+  std::uint8_t* Into(int x, int y, int count) const {
+    const std::int64_t ay = oy_ + y, ax = ox_ + x;
+    if (page_ == nullptr || mask_ != 0xFF || count <= 0 || ay < y1_ || ay > y2_ || ax < x1_ || ax + count - 1 > x2_)
+      return nullptr;
+    return page_ + ay * pitch_ + ax;
+  }
+  // What Put notes of count pixels written by way of Into.
+  void Wrote(int count) {
+    drawn_ = true;
+    const unsigned before = *calls_;
+    *calls_ += static_cast<unsigned>(count);
+    if ((before >> 8) != (*calls_ >> 8)) Progress();
+  }
+
   void Put(int x, int y, int count, const std::uint8_t* colours) {
     if (count <= 0 || page_ == nullptr) return;
     const std::int64_t ay = oy_ + y;

@@ -2,6 +2,7 @@
 // pixels as PutPixel one by one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -40,6 +41,7 @@ TEST(PutPixelsTest, RowsDrawWhatPutPixelDrawsPixelByPixel) {
       {100, 100, 199, 149, true, 5, -1, 50},      // a row above the viewport
       {100, 100, 199, 149, false, -150, 3, 300},  // clipping off: the screen's edges
       {0, 0, 799, 599, true, 700, 599, 300},      // past the screen's right edge
+      {100, 100, 199, 149, true, 0, 0, 100},      // the whole viewport row
       {0, 0, 799, 599, true, 10, 20, 0},
       {0, 0, 799, 599, true, 10, 20, -5},
   };
@@ -74,6 +76,21 @@ TEST(PutPixelsTest, RowsDrawWhatPutPixelDrawsPixelByPixel) {
                   for (int i = 0; i < c.count; ++i)
                     bgi::PutPixel(c.x + i, c.y + 200, colours[static_cast<std::size_t>(i)]);
                 }));
+      // Straight into the page where it takes the row as it is, else Put.
+      bool direct = false;
+      EXPECT_EQ(Drawn(screen, [&] {
+                  view();
+                  bgi::PixelRows rows;
+                  if (std::uint8_t* to = rows.Into(c.x, c.y, c.count)) {
+                    direct = true;
+                    std::copy(colours.begin(), colours.begin() + c.count, to);
+                    rows.Wrote(c.count);
+                  } else {
+                    rows.Put(c.x, c.y, c.count, colours.data());
+                  }
+                }),
+                expected);
+      EXPECT_EQ(direct, !sixteen && c.count == 100);
     }
   }
 }
@@ -91,10 +108,19 @@ TEST(PutPixelsTest, RowsNoteTheChangeOnceDrawnAndNothingWithoutAGraphicsMode) {
     const auto drawn = screen.Card().ChangeCount();
     { bgi::PixelRows nothing; }
     EXPECT_EQ(screen.Card().ChangeCount(), drawn);
+    {
+      bgi::PixelRows rows;
+      std::uint8_t* to = rows.Into(5, 5, 3);
+      ASSERT_NE(to, nullptr);
+      std::copy(kColours, kColours + 3, to);
+      rows.Wrote(3);
+    }
+    EXPECT_GT(screen.Card().ChangeCount(), drawn);
   }
   // After CloseGraph: no page to draw on.
   bgi::PixelRows rows;
   rows.Put(5, 5, 3, kColours);
+  EXPECT_EQ(rows.Into(5, 5, 3), nullptr);
 }
 
 }  // namespace
