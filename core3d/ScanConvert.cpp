@@ -69,28 +69,45 @@ struct ScanOutline {
   int min_y = INT_MAX, max_y = INT_MIN;
 };
 
+// An edge that crosses rows, with what a row's crossing takes of it: from
+// (x1, y1) by dx, dy to the other end, the values v1 to v2.
+template <class Value>
+struct ScanEdge {
+  int y_lo, y_hi, y1;
+  Real x1, dx, dy;
+  Value v1, v2;
+};
+
 // Walks the rows; paint(y, x_first, x_last, v, step) fills the visible part
 // of a row, v being the value at x_first.
-template <class Value, class Paint>
-void ScanRows(const ScanOutline<Value>& o, PixelClip clip, Paint&& paint) {
+template <class Value, class Paint, class Rounding>
+void ScanRowsRounded(const ScanOutline<Value>& o, PixelClip clip, Paint&& paint, Rounding&& round) {
   const int first = std::max(o.min_y, clip.top), last = std::min(o.max_y, clip.bottom);
+  if (first > last) return;
+  // The edges in the outline's order; a level one crosses no row.
+  ScanEdge<Value> edges[kMaxFacetVertices];
+  int m = 0;
+  for (int j = 0; j < o.n; ++j) {
+    const int i = j == 0 ? o.n - 1 : j - 1;
+    const ScreenVertex p1 = o.at[i], p2 = o.at[j];
+    if (p1.y == p2.y) continue;
+    edges[m++] = {std::min(p1.y, p2.y), std::max(p1.y, p2.y), p1.y, static_cast<Real>(p1.x),
+                  static_cast<Real>(p2.x - p1.x), static_cast<Real>(p2.y - p1.y), o.value[i], o.value[j]};
+  }
   for (int y = first; y <= last; ++y) {
     // The first crossing sets both ends, so neither end is ever unset.
     int xl = INT_MAX, xr = INT_MIN;
     Value vl{}, vr{};
-    ScreenVertex p1 = o.at[o.n - 1];
-    Value v1 = o.value[o.n - 1];
-    for (int j = 0; j < o.n; ++j) {
-      const ScreenVertex p2 = o.at[j];
-      const Value v2 = o.value[j];
-      if (p1.y != p2.y && std::min(p1.y, p2.y) <= y && y <= std::max(p1.y, p2.y)) {
-        const Real t = static_cast<Real>(y - p1.y) / static_cast<Real>(p2.y - p1.y);
+    for (int j = 0; j < m; ++j) {
+      const ScanEdge<Value>& e = edges[j];
+      if (e.y_lo <= y && y <= e.y_hi) {
+        const Real t = static_cast<Real>(y - e.y1) / e.dy;
         // The 0.5 moves a crossing between two columns to the right one.
         // Taken from x1 along the edge, the column of a vertical edge is
         // exact; (1 - t) x1 + t x2 would stray by a rounding error and put
         // single pixels one column off.
-        const int x = Round(p1.x + t * (p2.x - p1.x) + 0.5);
-        const Value v = Lerp(t, v1, v2);
+        const int x = round(e.x1 + t * e.dx + 0.5);
+        const Value v = Lerp(t, e.v1, e.v2);
         if (x < xl) {
           xl = x;
           vl = v;
@@ -100,8 +117,6 @@ void ScanRows(const ScanOutline<Value>& o, PixelClip clip, Paint&& paint) {
           vr = v;
         }
       }
-      p1 = p2;
-      v1 = v2;
     }
     const int end = std::min(xr, clip.right);
     if (xl > xr || end < clip.left) continue;
@@ -118,6 +133,15 @@ void ScanRows(const ScanOutline<Value>& o, PixelClip clip, Paint&& paint) {
     for (; x < clip.left; ++x) Advance(v, step);
     paint(y, x, end, v, step);
   }
+}
+
+// ScanRowsRounded with the program's rounding chosen once.
+template <class Value, class Paint>
+void ScanRows(const ScanOutline<Value>& o, PixelClip clip, Paint&& paint) {
+  if (g2d::program_halves == Halves::ToEven)
+    ScanRowsRounded(o, clip, paint, [](Real x) { return RoundHalfEven(x); });
+  else
+    ScanRowsRounded(o, clip, paint, [](Real x) { return RoundHalfAway(x); });
 }
 
 // Fills columns x_first..x_last of row y with colour_of(x, v), v stepping

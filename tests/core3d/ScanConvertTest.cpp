@@ -78,6 +78,30 @@ TEST_F(ScanConvertTest, ARowThroughAVertexOnlyDrawsOnePixelInTheVertexValue) {
   EXPECT_GE(previous, 20);
 }
 
+TEST_F(ScanConvertTest, ACrossingOnAColumnTakesTheProgramsRoundingOfItsHalf) {
+  // The edges from the apex (10, 4) cross row y at 10 -+ (y - 4) exactly,
+  // which the half column added puts on a half: away from zero it goes to
+  // the right, halves to even to the even neighbour.
+  AddPixel(10, 4);
+  AddPixel(20, 14);
+  AddPixel(0, 14);
+  SetIntensities({0.5, 0.5, 0.5});
+  for (const g2d::Halves halves : {g2d::Halves::AwayFromZero, g2d::Halves::ToEven}) {
+    g2d::SetHalves(halves);
+    bgi::ClearViewPort();
+    Make({1, 2, 3}).Gouraud(normals);
+    g2d::SetHalves(g2d::Halves::ToEven);
+    const auto rounded = [&](int k) { return halves == g2d::Halves::AwayFromZero || k % 2 != 0 ? k + 1 : k; };
+    for (int y = 0; y < testing::kHeight; ++y) {
+      const bool row = y >= 4 && y <= 14;
+      const int first = rounded(10 - (y - 4)), last = rounded(10 + (y - 4));
+      for (int x = 0; x < testing::kWidth; ++x)
+        EXPECT_EQ(Pixel(x, y), row && x >= first && x <= last ? Colour(0.5) : 0)
+            << (halves == g2d::Halves::ToEven) << " " << x << "," << y;
+    }
+  }
+}
+
 TEST_F(ScanConvertTest, EqualIntensitiesFillOneColourAndAGradientStepsThroughTheRamps) {
   AddPixel(2, 2);
   AddPixel(30, 2);
