@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/video/ScanOut.h"
+#include "tests/support/Fnv1a.h"
 #include "tests/support/Screen.h"
 
 namespace {
@@ -530,6 +533,60 @@ TEST(GraphFills, FarPolygonsAreClipped) {
   EXPECT_EQ(screen.Count(3, 100, 101, 199, 199), 100 * 99) << "the viewport below the top edge";
   EXPECT_EQ(screen.Count(1, 100, 100, 199, 100), 100) << "the top edge";
   EXPECT_EQ(screen.Count(2, 0, 0, 799, 599), 800 * 600 - 100 * 100);
+}
+
+// The fill of polygons whose rows cross edges at the same place
+// (self-intersecting, self-touching, an edge walked twice, combs with more
+// crossings than a row usually has), far ones, and ones clipped to a
+// viewport or drawn beyond it, compared by a digest with what it gave when
+// the digest was taken. The border is left out, so that every filled pixel
+// counts. A faster fill must leave all of it as it was.
+TEST(GraphFills, FillPolyGivesThePixelsItGaveBefore) {
+  Screen screen;
+  struct Case {
+    const char* name;
+    std::vector<bgi::PointType> points;
+    std::array<int, 4> viewport;
+    bool clip;
+    int pattern;
+    std::uint64_t digest;
+  };
+  std::vector<bgi::PointType> combs;  // two combs crossing at every tooth
+  for (int k = 0; k <= 32; ++k) combs.push_back({10 + 10 * k, k % 2 == 0 ? 200 : 260});
+  for (int k = 0; k <= 32; ++k) combs.push_back({330 - 10 * k, k % 2 == 0 ? 260 : 200});
+  const std::array<int, 4> all{0, 0, 799, 599}, part{400, 300, 499, 399};
+  const std::vector<bgi::PointType> star{{50, -40}, {97, 130}, {-26, 35}, {126, 35}, {3, 130}};
+  const Case cases[] = {
+      {"pentagram", {{100, 20}, {147, 165}, {24, 75}, {176, 75}, {53, 165}}, all, true, bgi::SolidFill,
+       9116332167805282012ull},
+      {"bow tie", {{200, 10}, {260, 70}, {260, 10}, {200, 70}}, all, true, bgi::SolidFill, 1768687298998521271ull},
+      {"touching itself", {{300, 10}, {360, 10}, {330, 40}, {360, 70}, {300, 70}, {330, 40}}, all, true,
+       bgi::SolidFill, 13062942142535799745ull},
+      {"an edge twice", {{400, 10}, {440, 60}, {400, 10}, {460, 30}, {420, 70}}, all, true, bgi::SolidFill,
+       2862444281682805889ull},
+      {"combs", combs, all, true, bgi::SolidFill, 8406743857467167205ull},
+      {"far bow tie",
+       {{-999999850, -699999900}, {1000000150, 700000100}, {1000000150, -299999900}, {-999999850, 300000100}},
+       {50, 320, 349, 519}, true, bgi::SolidFill, 16331007508119067541ull},
+      {"clipped star", star, part, true, bgi::SolidFill, 3463945324801383069ull},
+      {"star beyond its viewport", star, part, false, bgi::SolidFill, 16067221707047931597ull},
+      {"patterned", {{600, 10}, {797, 33}, {611, 211}}, all, true, bgi::LtSlashFill, 5905458924854538604ull},
+      {"off the screen's sides", {{-50, 400}, {850, 420}, {790, 590}, {-30, 599}, {400, 500}}, all, true,
+       bgi::SolidFill, 2349358733761847749ull},
+  };
+  bgi::SetLineStyle(bgi::UserBitLn, 0, bgi::NormWidth);
+  int colour = 1;
+  for (const Case& c : cases) {
+    bgi::SetViewPort(0, 0, 799, 599, true);
+    bgi::ClearDevice();
+    bgi::SetViewPort(c.viewport[0], c.viewport[1], c.viewport[2], c.viewport[3], c.clip);
+    bgi::SetFillStyle(c.pattern, colour++);
+    bgi::FillPoly(static_cast<int>(c.points.size()), c.points.data());
+    support::Fnv1a d;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x) d.Add(static_cast<std::uint8_t>(screen.Pixel(x, y)));
+    EXPECT_EQ(d.value, c.digest) << c.name;
+  }
 }
 
 TEST(GraphFills, FloodFillIsFourConnectedAndBoundedByBorderAndViewport) {
