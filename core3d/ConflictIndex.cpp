@@ -210,32 +210,38 @@ void ConflictIndex::FindMeeting(int i) {
   const bool known = known_first_[at] >= 0;
   const int since = known ? known_later_[at] : 0;
   meeting_ids_.clear();
-  int x1, x2, y1, y2;
-  Cells(a, x1, x2, y1, y2);
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) {
-      const std::size_t c = CellAt(x, y);
-      if (!known)
-        for (int e = first_[c]; e < first_[c + 1]; ++e) Look(a, entries_[static_cast<std::size_t>(e)]);
-      // The chain runs from the newest entry back.
-      for (int e = head_[c]; e >= since; e = next_[static_cast<std::size_t>(e)]) Look(a, later_[static_cast<std::size_t>(e)]);
-    }
+  // A known box looks only at the entries made since, if there are any.
+  if (!known || static_cast<int>(later_.size()) > since) {
+    int x1, x2, y1, y2;
+    Cells(a, x1, x2, y1, y2);
+    for (int y = y1; y <= y2; ++y)
+      for (int x = x1; x <= x2; ++x) {
+        const std::size_t c = CellAt(x, y);
+        if (!known)
+          for (int e = first_[c]; e < first_[c + 1]; ++e) Look(a, entries_[static_cast<std::size_t>(e)]);
+        // The chain runs from the newest entry back.
+        for (int e = head_[c]; e >= since; e = next_[static_cast<std::size_t>(e)]) Look(a, later_[static_cast<std::size_t>(e)]);
+      }
+  }
   // What was found is kept, so that the next search looks only at the
-  // entries made after this one.
+  // entries made after this one. Boxes that lost their position, and those
+  // known not to conflict with this one, never stop its row again: they
+  // are dropped.
+  const bool found = !meeting_ids_.empty();
   if (known) {
     const auto first = known_.begin() + known_first_[at];
-    if (meeting_ids_.empty()) {
-      meeting_ids_.assign(first, first + known_count_[at]);
-    } else {
-      meeting_ids_.insert(meeting_ids_.end(), first, first + known_count_[at]);
-      known_first_[at] = -1;
-    }
+    meeting_ids_.insert(meeting_ids_.end(), first, first + known_count_[at]);
   }
-  if (known_first_[at] < 0) {
+  std::erase_if(meeting_ids_, [&](int m) {
+    return position_[static_cast<std::size_t>(m)] < 0 || RecallIds(id, m) == Verdict::None;
+  });
+  if (known && !found) {
+    std::copy(meeting_ids_.begin(), meeting_ids_.end(), known_.begin() + known_first_[at]);
+  } else {
     known_first_[at] = static_cast<int>(known_.size());
-    known_count_[at] = static_cast<int>(meeting_ids_.size());
     known_.insert(known_.end(), meeting_ids_.begin(), meeting_ids_.end());
   }
+  known_count_[at] = static_cast<int>(meeting_ids_.size());
   known_later_[at] = static_cast<int>(later_.size());
   for (int m : meeting_ids_) {
     const int p = position_[static_cast<std::size_t>(m)];
