@@ -4,7 +4,9 @@
 // the first facet is split along the line where the two planes meet. All of
 // it works on the screen projection, z growing towards the viewer.
 #include <algorithm>
+#include <cstddef>
 #include <limits>
+#include <vector>
 
 #include "core3d/Scene.h"
 #include "graphics2d/StatusLine.h"
@@ -64,6 +66,43 @@ ConflictIndex::Plane PlaneOf(const Facet& f) {
   Normalize(plane.n);
   plane.has_p0 = f.VertexOf(f.ProjectedPoints, 1, plane.p0);
   return plane;
+}
+
+// The halves of splits are made and given up again in every PriorList of
+// a redraw: their storage is kept for the next ones rather than freed and
+// allocated each time.
+class SplitHalf final : public ShadedFacet {
+ public:
+  using ShadedFacet::ShadedFacet;
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size);
+};
+
+// At most this many spare halves are kept.
+constexpr std::size_t kSpareHalves = 4096;
+
+std::vector<void*>& SpareHalves() {
+  // Never destroyed, so that a half freed at exit still finds it.
+  static auto* spare = new std::vector<void*>;
+  return *spare;
+}
+
+void* SplitHalf::operator new(std::size_t size) {
+  std::vector<void*>& spare = SpareHalves();
+  if (size != sizeof(SplitHalf) || spare.empty()) return ::operator new(size);
+  void* p = spare.back();
+  spare.pop_back();
+  return p;
+}
+
+void SplitHalf::operator delete(void* p, std::size_t size) {
+  std::vector<void*>& spare = SpareHalves();
+  if (size != sizeof(SplitHalf) || spare.size() >= kSpareHalves) {
+    ::operator delete(p);
+    return;
+  }
+  if (spare.capacity() == 0) spare.reserve(kSpareHalves);
+  spare.push_back(p);
 }
 
 // The facet's screen polygon on the right of the line from p to q, points
@@ -234,15 +273,15 @@ bool Scene::SplitAt(int at_f, int at_g) {
   if (split_base_ < 0) split_base_ = ProjectedPoints.Count();
 
   const auto make_half = [&](int first, int n) {
-    auto* h = new ShadedFacet(&GetProjectedPoints(), &GetPoints(), &GetLightProjection(), &Lights, Material);
+    auto* h = new SplitHalf(&GetProjectedPoints(), &GetPoints(), &GetLightProjection(), &Lights, Material);
     h->Init(first, first + 1, first + 2, first + 3, first + 4, n, f->pn, f->FillColor);
     h->SetLine(f->LineColor, f->LineStyle, f->LineThickness);
     h->SetFill(f->FillColor, f->FillPattern);
     return h;
   };
   const int b1 = ProjectedPoints.Count() + 1;
-  ShadedFacet* h1 = make_half(b1, n1);
-  ShadedFacet* h2 = make_half(b1 + n1, n2);
+  SplitHalf* h1 = make_half(b1, n1);
+  SplitHalf* h2 = make_half(b1 + n1, n2);
   for (int k = 0; k < n1; ++k) {
     const Vector3 v = half1[static_cast<std::size_t>(k)];
     AddProjectedPoint(v.x, v.y, v.z);
