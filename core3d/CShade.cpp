@@ -62,9 +62,6 @@ void Body::CShade() {
     for (Facet* f : Facets) {
       ShadedFacet* s = Lit(f);
       if (s == nullptr || !s->Drawable()) continue;
-      Vector3 own;
-      Real d = 0;
-      s->ProjectedPlane(own, d);
       Real sum = 0.0;
       const int vertices = s->VertexCount();
       for (int k = 1; k <= vertices; ++k) {
@@ -73,7 +70,10 @@ void Body::CShade() {
         if (vn == nullptr || !s->VertexOf(&ProjectedPoints, k, p)) continue;
         Vector3 n = vn->GetXYZ();
         // Where opposite facets cancel out, a facet uses its own normal.
-        if (NearlyZero(n)) n = own;
+        if (NearlyZero(n)) {
+          Real d = 0;
+          s->ProjectedPlane(n, d);
+        }
         const Real i = s->Intensity(p, n);
         vn->SetIntensity(i);
         sum = sum + i;

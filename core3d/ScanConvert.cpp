@@ -224,7 +224,7 @@ class PhongRows {
                                    Vector3 n, Vector3 step) {
     Chunk c;
     std::uint8_t colours[kChunk];
-    const RampShades shades = ramp;  // a copy the stores cannot alias
+    const RampShades::Lookup look = ramp.Look();  // a copy the stores cannot alias
     for (int x = x_first; x <= x_last; x += c.count) {
       Points(c, y, x, x_last, n, step);
       Real(&value)[kChunk] = c.out[0];
@@ -243,7 +243,7 @@ class PhongRows {
       } else {
         for (int i = 0; i < c.count; ++i) value[i] = lit_.Intensity(c.P(i), c.N(i));
       }
-      for (int i = 0; i < c.count; ++i) colours[i] = static_cast<std::uint8_t>(shades.Color(value[i]));
+      for (int i = 0; i < c.count; ++i) colours[i] = static_cast<std::uint8_t>(ramp.ColorOfStep(look.Step(value[i], ramp)));
       rows.Put(x, y, c.count, colours);
     }
   }
