@@ -160,7 +160,8 @@ class Imploder {
   }
   void Aligned();
   unsigned RunMatches(unsigned q, Match* found);
-  unsigned StartMatches(unsigned q, Match* found) const;
+  unsigned StartMatches(unsigned q, Match* found);
+  bool NothingToGain(unsigned q, const std::uint16_t* cost);
   unsigned MatchesAt(unsigned q, Match* found);
   unsigned SkipBound(unsigned q);
   // Puts q into its tree, as MatchesAt does, for a position the parse
@@ -197,6 +198,7 @@ class Imploder {
   unsigned end_seen_ = 0;   // and end_ when its end was found
   unsigned newest_run_ = kNone;  // ring entry of the newest run
   unsigned aligned_ = 0;    // entries of s_.aligned_distance for that run
+  unsigned most_after_ = 0;  // the largest of their s_.aligned_after
   unsigned next_first_ = 0;  // see SkipInRun
   bool aligned_stale_ = true;
   bool firsts_stale_ = true;
@@ -376,6 +378,7 @@ void Imploder::Aligned() {
   aligned_stale_ = false;
   const std::uint8_t* const w = s_.window;
   aligned_ = 0;
+  most_after_ = 0;
   if (run_ - run_start_ <= kRunKeep) return;
   const unsigned after = std::min<unsigned>(kMaxMatch, end_ - run_);
   if (after == 0) return;
@@ -390,6 +393,7 @@ void Imploder::Aligned() {
     s_.aligned_distance[aligned_] = static_cast<std::uint16_t>(run_ - e);
     s_.aligned_run[aligned_] = static_cast<std::uint16_t>(length);
     s_.aligned_after[aligned_] = static_cast<std::uint16_t>(agree);
+    most_after_ = std::max(most_after_, agree);
     return ++aligned_ < kAligned;
   });
 }
@@ -458,32 +462,51 @@ unsigned Imploder::MatchesAt(unsigned q, Match* found) {
 }
 
 // The matches at the start q of a long run with strings of earlier runs of
-// its byte, by rising length: a run as long takes it to its end and beyond
-// as far as the bytes after agree; a shorter one is matched whole, and at
-// the lengths below kRunTail its nearest string of each length is taken.
-unsigned Imploder::StartMatches(unsigned q, Match* found) const {
+// its byte, by rising length: a shorter run is matched whole, and at the
+// lengths up to kRunTail its nearest string of each length is taken; the
+// nearest run as long takes the whole run, and those of Aligned beyond.
+unsigned Imploder::StartMatches(unsigned q, Match* found) {
+  Aligned();
   const std::uint8_t* const w = s_.window;
   const unsigned limit = std::min<unsigned>(kMaxMatch, end_ - q);
   const unsigned whole = std::min(run_ - q, limit);
-  unsigned best = kRunKeep, count = 0;
+  Match shorter[kMaxMatch];
+  unsigned best = kRunKeep, n = 0;
   ForEarlierRuns(s_, w[q], q, q, dict_size_, [&](unsigned e, unsigned run) {
     // The string l bytes before the end is l back from q + l.
     const unsigned gap = q - e;
     const unsigned fit = std::min(run, whole);
     for (unsigned l = best + 1; l <= std::min(fit, kRunTail); ++l) {
       if (gap + l > dict_size_) return false;
-      found[count++] = {l, gap + l, true};
+      shorter[n++] = {l, gap + l, true};
     }
     best = std::max(best, std::min(fit, kRunTail));
-    unsigned length = fit;
-    if (run >= run_ - q && whole < limit) length += MatchLength(w + e, w + run_, limit - whole);
-    if (length > best) {
+    if (fit > best) {
       if (gap + fit > dict_size_) return false;
-      found[count++] = {length, gap + fit, true};
-      best = length;
+      shorter[n++] = {fit, gap + fit, true};
+      best = fit;
     }
-    return best < limit;
+    return fit < whole;
   });
+  // Merged by distance with the runs as long, which reach beyond.
+  const unsigned in_run = run_ - q;
+  unsigned a = 0, b = 0, count = 0;
+  best = 0;
+  for (;;) {
+    while (b < aligned_ && s_.aligned_run[b] < in_run) ++b;
+    if (a == n && b == aligned_) break;
+    Match m;
+    if (b == aligned_ || (a < n && shorter[a].distance <= s_.aligned_distance[b])) {
+      m = shorter[a++];
+    } else {
+      m = {std::min(in_run + s_.aligned_after[b], limit), s_.aligned_distance[b], true};
+      ++b;
+    }
+    if (m.length > best) {
+      best = m.length;
+      found[count++] = m;
+    }
+  }
   return count;
 }
 
@@ -512,6 +535,40 @@ unsigned Imploder::RunMatches(unsigned q, Match* found) {
     best = longer ? length : best;
   }
   return count;
+}
+
+// True for a position q deep in a run, where no step can make a way
+// cheaper: every position its steps could reach, to the end of the run and
+// as far beyond as an earlier run's bytes after agree, is reached already
+// at no more than cost[0] and the fewest bits of a step there. Its matches
+// are not needed then, since it goes in no tree.
+bool Imploder::NothingToGain(unsigned q, const std::uint16_t* cost) {
+  TrackRun(q);
+  if (q >= run_ || q <= run_start_ || run_ - q <= kRunKeep || run_ - run_start_ <= kRunKeep) return false;
+  Aligned();
+  const unsigned reach = std::min({run_ - q + most_after_, unsigned{kMaxMatch}, end_ - q});
+  // A match of kNiceLength is sent at once, which is no relaxation.
+  if (reach >= kNiceLength) return false;
+  const unsigned here = cost[0];
+  if (cost[1] > here + LiteralBits(s_.window[q])) return false;
+  if (cost[2] > here + kLengthBits[2] + kDistanceCode[0].length + 2) return false;
+  const unsigned least = here + kDistanceCode[0].length + dict_bits_;
+  // From the far end down: beyond the run a way is likelier missing.
+#if defined(__SSE2__)
+  if (reach >= 10) {
+    // Eight lanes at a time, all from 3 to reach: the last eight overlap.
+    const __m128i bs = _mm_set1_epi16(static_cast<short>(least));
+    for (unsigned l = reach - 7;; l = l >= 11 ? l - 8 : 3) {
+      const __m128i bound = _mm_add_epi16(bs, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLengthBits.data() + l)));
+      const __m128i over = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cost + l)), bound);
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xFFFF) return false;
+      if (l == 3) return true;
+    }
+  }
+#endif
+  for (unsigned l = reach; l >= 3; --l)
+    if (cost[l] > least + kLengthBits[l]) return false;
+  return true;
 }
 
 // cost[l] := base + the bits of length l, with the step (l, d), for every l
@@ -584,6 +641,7 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
       }
     }
     const unsigned q = p + i;
+    if (cost[i] != 0xFFFF && NothingToGain(q, cost + i)) continue;
     const unsigned count = MatchesAt(q, found);
     const Match* const list = found;
     // Only steps the parse passed over lead here.
