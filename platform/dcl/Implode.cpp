@@ -164,11 +164,19 @@ class Imploder {
   bool NothingToGain(unsigned q, const std::uint16_t* cost);
   unsigned MatchesAt(unsigned q, Match* found);
   unsigned SkipBound(unsigned q);
-  // Puts q into its tree, as MatchesAt does, for a position the parse
-  // passes over.
-  void Pass(unsigned q, Match* found) {
-    TrackRun(q);
-    if (q >= run_ || q <= run_start_ || run_ - q <= kRunKeep) Insert(q, found);
+  // Puts the positions from `from` to `to` into their trees, as MatchesAt
+  // does, for a stretch the parse passes over: the part of a run that
+  // stays out of them is stepped over at once.
+  void PassOver(unsigned from, unsigned to, Match* found) {
+    for (unsigned q = from; q < to;) {
+      TrackRun(q);
+      if (q > run_start_ && q < run_ && run_ - q > kRunKeep) {
+        q = std::min(to, run_ - kRunKeep);
+        continue;
+      }
+      Insert(q, found);
+      ++q;
+    }
   }
   unsigned DistanceBits(unsigned length, unsigned distance) const {
     const unsigned low = length == 2 ? 2 : dict_bits_;
@@ -711,11 +719,11 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
       PutMatch(step_length[k], step_distance[k]);
   }
   if (i >= n) {
-    for (unsigned q = p + n; q < p + i; ++q) Pass(q, found);
+    PassOver(p + n, p + i, found);
     return i;
   }
   PutMatch(nice.length, nice.distance);
-  for (unsigned q = p + i + 1; q < p + i + nice.length; ++q) Pass(q, found);
+  PassOver(p + i + 1, p + i + nice.length, found);
   return i + nice.length;
 }
 
