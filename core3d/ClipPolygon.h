@@ -52,5 +52,8 @@ constexpr Real kOverlapArea = 0.0001;
 // facet without a polygon of three points in that view (no light
 // projection, or fewer than three vertices).
 bool Overlaps(const Facet& a, const Facet& b, View view, int& count, ClipPolygon& pts);
+// The same test of the polygon of a's count_a points (at most kClipPoints)
+// against the edges of the polygon of b's count_b points; a may be pts.
+bool OutlinesOverlap(int count_a, const Vector3* a, int count_b, const Vector3* b, int& count, ClipPolygon& pts);
 
 }  // namespace core3d

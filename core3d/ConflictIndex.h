@@ -5,6 +5,7 @@
 // over the screen lists the facets whose rectangle reaches into each cell,
 // so that the scan finds the facets that can meet one of them without
 // walking the list.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -21,10 +22,14 @@ class ConflictIndex {
     bool visible = false;  // invisible boxes never meet
   };
   // A facet's projected plane as the conflict test reads it: the unit
-  // normal and the first vertex (when the list holds it).
+  // normal and the first vertex (when the list holds it); and its
+  // projected vertices, none when the list lacks one.
+  static constexpr int kMaxVertices = 5;
   struct Plane {
     Vector3 n, p0;
     bool has_p0 = false;
+    int count = 0;
+    std::array<Vector3, kMaxVertices> vertices{};
   };
   static constexpr Real kTolerance = 0.001;
 

@@ -43,13 +43,10 @@ OnSide QuickSide(Vector3 n, Vector3 u, Side side) {
   return OnSide::Maybe;
 }
 
-bool AllOnSide(const Facet& x, const ConflictIndex::Plane& y, Side side) {
+bool AllOnSide(const ConflictIndex::Plane& x, const ConflictIndex::Plane& y, Side side) {
   if (!y.has_p0) return false;
-  int count = 0;
-  ClipPolygon pts;
-  x.Facet::ProjectedVertices(count, pts);
-  for (int k = 0; k < count; ++k) {
-    const Vector3 u = VecSub(y.p0, pts[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < x.count; ++k) {
+    const Vector3 u = VecSub(y.p0, x.vertices[static_cast<std::size_t>(k)]);
     const OnSide quick = QuickSide(y.n, u, side);
     if (quick == OnSide::Yes) continue;
     if (quick == OnSide::No) return false;
@@ -59,12 +56,17 @@ bool AllOnSide(const Facet& x, const ConflictIndex::Plane& y, Side side) {
   return true;
 }
 
+static_assert(ConflictIndex::kMaxVertices == kMaxFacetVertices);
+
 ConflictIndex::Plane PlaneOf(const Facet& f) {
   ConflictIndex::Plane plane;
   Real d = 0;
   f.ProjectedPlane(plane.n, d);
   Normalize(plane.n);
   plane.has_p0 = f.VertexOf(f.ProjectedPoints, 1, plane.p0);
+  ClipPolygon pts;
+  f.Facet::ProjectedVertices(plane.count, pts);
+  std::copy(pts.begin(), pts.begin() + plane.count, plane.vertices.begin());
   return plane;
 }
 
@@ -140,13 +142,15 @@ void Scene::StartBoxes() {
 bool Scene::InConflict(int i, int j) const {
   // Depth ranges that interleave and screen rectangles that overlap come
   // first: BoxesMeet.
-  const Facet& fi = *Facets.At(i);
-  const Facet& fj = *Facets.At(j);
-  if (AllOnSide(fi, conflicts_.PlaneAt(j), Side::Behind)) return false;
-  if (AllOnSide(fj, conflicts_.PlaneAt(i), Side::InFront)) return false;
+  // The planes hold the facets' screen polygons, which the tests read.
+  const ConflictIndex::Plane& pi = conflicts_.PlaneAt(i);
+  const ConflictIndex::Plane& pj = conflicts_.PlaneAt(j);
+  if (AllOnSide(pi, pj, Side::Behind)) return false;
+  if (AllOnSide(pj, pi, Side::InFront)) return false;
   int count = 0;
   ClipPolygon pts;
-  return Overlaps(fi, fj, View::Screen, count, pts) || Overlaps(fj, fi, View::Screen, count, pts);
+  return OutlinesOverlap(pi.count, pi.vertices.data(), pj.count, pj.vertices.data(), count, pts) ||
+         OutlinesOverlap(pj.count, pj.vertices.data(), pi.count, pi.vertices.data(), count, pts);
 }
 
 void Scene::PriorList() {

@@ -183,6 +183,34 @@ TEST_F(OverlapsTest, LinesAndPointsOverlapNothing) {
   }
 }
 
+TEST_F(OverlapsTest, AFacetWithAVertexMissingFromTheListOverlapsNothing) {
+  Facet& square = Square(0, 0, 4);
+  const int p = AddPoint(1, 1);
+  const int q = AddPoint(3, 1);
+  Facet& lacking = Make({p, p + 1, q, 99});  // point 99 is not in the list
+  int count = 0;
+  ClipPolygon pts;
+  EXPECT_FALSE(Overlaps(lacking, square, View::Screen, count, pts));
+  EXPECT_FALSE(Overlaps(square, lacking, View::Screen, count, pts));
+}
+
+TEST(OutlinesOverlapTest, PolygonsAtHandOverlapAsTheirFacetsWould) {
+  // The clockwise squares (0,0)-(2,2) and (1,1)-(3,3) share the unit square
+  // (1,1)-(2,2); a's buffer may be the result's.
+  const ClipPolygon a{{{0, 0, 0}, {0, 2, 0}, {2, 2, 0}, {2, 0, 0}}};
+  const ClipPolygon b{{{1, 1, 0}, {1, 3, 0}, {3, 3, 0}, {3, 1, 0}}};
+  int count = 0;
+  ClipPolygon pts;
+  ASSERT_TRUE(OutlinesOverlap(4, a.data(), 4, b.data(), count, pts));
+  EXPECT_NEAR(DoubleArea(count, pts), -2.0, 1e-12);
+  ClipPolygon shared = a;
+  ASSERT_TRUE(OutlinesOverlap(4, shared.data(), 4, b.data(), count, shared));
+  EXPECT_EQ(Points(shared, count), Points(pts, count));
+  // Fewer than three points on either side cover nothing.
+  EXPECT_FALSE(OutlinesOverlap(2, a.data(), 4, b.data(), count, pts));
+  EXPECT_FALSE(OutlinesOverlap(4, a.data(), 2, b.data(), count, pts));
+}
+
 TEST_F(OverlapsTest, TheLightViewComparesTheLightProjectedPolygons) {
   // Apart on the screen, on top of each other in the light's view.
   Facet& a = Square(0, 0, 2);
