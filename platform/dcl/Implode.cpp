@@ -131,6 +131,21 @@ inline unsigned MatchLength(const std::uint8_t* a, const std::uint8_t* b, unsign
   return limit;
 }
 
+// MatchLength for strings that tend to agree far: sixteen bytes at a time.
+inline unsigned LongMatchLength(const std::uint8_t* a, const std::uint8_t* b, unsigned limit) {
+#if defined(__SSE2__)
+  for (unsigned i = 0; i < limit; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const unsigned differ = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu;
+    if (differ != 0) return std::min(limit, i + static_cast<unsigned>(std::countr_zero(differ)));
+  }
+  return limit;
+#else
+  return MatchLength(a, b, limit);
+#endif
+}
+
 // Left uninitialised in arrays: only the entries written are read.
 struct Match {
   unsigned length, distance;
@@ -393,7 +408,7 @@ void Imploder::Aligned() {
   const std::uint8_t next = w[run_];
   ForEarlierRuns(s_, w[run_start_], run_start_, run_, dict_size_, [&](unsigned e, unsigned length) {
     if (length <= kRunKeep || w[e] != next) return true;
-    const unsigned agree = MatchLength(w + e, w + run_, after);
+    const unsigned agree = LongMatchLength(w + e, w + run_, after);
     // A nearer run at least as long whose bytes after agree as far serves
     // every position this one would.
     for (unsigned k = 0; k < aligned_; ++k)
