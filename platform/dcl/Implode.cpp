@@ -165,6 +165,7 @@ class Imploder {
   void Fill();
   void Slide();
   unsigned Insert(unsigned p, Match* found);
+  unsigned Search(unsigned p, Match* found) const;
   unsigned ParseBlock(unsigned p, unsigned n);
   void TrackRun(unsigned q);
   void StartRun(unsigned q);
@@ -185,8 +186,8 @@ class Imploder {
   void PassOver(unsigned from, unsigned to, Match* found) {
     for (unsigned q = from; q < to;) {
       TrackRun(q);
-      if (q > run_start_ && q < run_ && run_ - q > kRunKeep) {
-        q = std::min(to, run_ - kRunKeep);
+      if (q >= run_start_ && q < run_ && run_ - q > kRunKeep) {
+        q = q == run_start_ ? q + 1 : std::min(to, run_ - kRunKeep);
         continue;
       }
       Insert(q, found);
@@ -332,6 +333,41 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
   return count;
 }
 
+// The matches Insert would find, leaving the trees as they are: for the
+// start of a long run, whose string no later one needs, as a string of the
+// run's byte that long is matched nearer by the run's end or the run
+// itself.
+unsigned Imploder::Search(unsigned p, Match* found) const {
+  const std::uint8_t* const w = s_.window;
+  const unsigned limit = std::min<unsigned>(kMaxMatch, end_ - p);
+  if (limit < kMinMatch) return 0;
+  const std::uint16_t* const tree = s_.below;
+  const unsigned bias = bias_;
+  auto offset = [bias](std::uint16_t e) -> unsigned { return static_cast<std::uint16_t>(e - bias); };
+  unsigned c = offset(s_.head[Hash2(w + p)]);
+  unsigned smaller_length = 0, larger_length = 0;
+  unsigned best = 1, count = 0;
+  const unsigned reach = std::min(dict_size_, kDictMax - 1);
+  for (unsigned depth = kMaxDepth; depth > 0 && p - c - 1 < reach; --depth) {
+    const std::uint16_t* const pair = &tree[2 * ((c + turn_) & (kDictMax - 1))];
+    unsigned length = std::min(smaller_length, larger_length);
+    length += MatchLength(w + c + length, w + p + length, limit - length);
+    if (length > best) {
+      best = length;
+      found[count++] = {length, p - c, true};
+    }
+    if (length == limit) break;
+    if (w[c + length] < w[p + length]) {
+      smaller_length = length;
+      c = offset(pair[1]);
+    } else {
+      larger_length = length;
+      c = offset(pair[0]);
+    }
+  }
+  return count;
+}
+
 // Keeps run_start_ and run_ on the run of one byte that q is in, if any.
 inline void Imploder::TrackRun(unsigned q) {
   const std::uint8_t* const w = s_.window;
@@ -452,7 +488,7 @@ unsigned Imploder::MatchesAt(unsigned q, Match* found) {
   TrackRun(q);
   if (q >= run_ || run_ - run_start_ <= kRunKeep) return Insert(q, found);
   if (q > run_start_ && run_ - q > kRunKeep) return RunMatches(q, found);
-  const unsigned count = Insert(q, found);
+  const unsigned count = q > run_start_ ? Insert(q, found) : Search(q, found);
   if (q > run_start_) {
     // Near the run's end the byte before, which is in no tree, is the
     // nearest string for every length up to the run's end.
