@@ -77,6 +77,7 @@ struct ImplodeState {
   std::uint16_t aligned_distance[kAligned];
   std::uint16_t aligned_run[kAligned];
   std::uint16_t aligned_after[kAligned];
+  static_assert(kAligned % 8 == 0, "read eight at a time");
   // The cheapest way found to each position of a block and a longest match
   // beyond, from its start: bits so far, and the last step (length 1 a
   // literal).
@@ -447,8 +448,25 @@ void Imploder::Aligned() {
     const unsigned agree = LongMatchLength(w + e, w + run_, after);
     // A nearer run at least as long whose bytes after agree as far serves
     // every position this one would.
+#if defined(__SSE2__)
+    // Eight at a time: run >= length and after >= agree where both
+    // saturated differences are 0, in the lanes below aligned_.
+    const __m128i ls = _mm_set1_epi16(static_cast<short>(length));
+    const __m128i as = _mm_set1_epi16(static_cast<short>(agree));
+    const __m128i stop = _mm_set1_epi16(static_cast<short>(aligned_));
+    __m128i index = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
+    for (unsigned k = 0; k < aligned_; k += 8) {
+      const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s_.aligned_run + k));
+      const __m128i far = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s_.aligned_after + k));
+      const __m128i short_of = _mm_or_si128(_mm_subs_epu16(ls, run), _mm_subs_epu16(as, far));
+      const __m128i serves = _mm_and_si128(_mm_cmpeq_epi16(short_of, _mm_setzero_si128()), _mm_cmplt_epi16(index, stop));
+      if (_mm_movemask_epi8(serves) != 0) return true;
+      index = _mm_add_epi16(index, _mm_set1_epi16(8));
+    }
+#else
     for (unsigned k = 0; k < aligned_; ++k)
       if (s_.aligned_run[k] >= length && s_.aligned_after[k] >= agree) return true;
+#endif
     s_.aligned_distance[aligned_] = static_cast<std::uint16_t>(run_ - e);
     s_.aligned_run[aligned_] = static_cast<std::uint16_t>(length);
     s_.aligned_after[aligned_] = static_cast<std::uint16_t>(agree);
