@@ -254,7 +254,7 @@ class Body : public PlainBody {
  protected:
   void DropShadowPoints() override;
   // The facet as a lit one, or null.
-  static ShadedFacet* Lit(Facet* f) { return dynamic_cast<ShadedFacet*>(f); }
+  static ShadedFacet* Lit(Facet* f) { return f != nullptr ? f->Lit() : nullptr; }
   // The vertex normals belong to the projection in use.
   bool NormalsMatchProjection() const { return VertexNormals.Count() == ProjectedPoints.Count(); }
   // Shadow polygons can be drawn: the projection was made after the last

@@ -19,6 +19,8 @@ using PointList = tv::Collection<Point3D>;
 
 constexpr int kMaxFacetVertices = 5;
 
+class ShadedFacet;
+
 // Why a facet of these vertex numbers cannot be made on lists of
 // point_count points, or empty when it can: it needs 1 to 5 vertices, each
 // numbered from 1 to point_count. Makers of facets show the text with
@@ -106,6 +108,8 @@ class Facet : public FacetBase {
 
   // The list of light-projected points, or null for a facet without one.
   virtual const PointList* LightPoints() const { return nullptr; }
+  // The facet as a lit one, or null (a dynamic_cast without its search).
+  virtual ShadedFacet* Lit() { return nullptr; }
   // The vertices, or the edge line of vertices i and j, in the chosen
   // view; false when the view has no such points.
   bool ViewVertices(View view, int& count, ClipPolygon& pts) const;

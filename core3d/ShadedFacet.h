@@ -26,6 +26,7 @@ class ShadedFacet : public Facet {
   void ShowFilled() override;
 
   const PointList* LightPoints() const override { return LightProjection; }
+  ShadedFacet* Lit() override { return this; }
 
   // Distance from the light's world position to the world centroid; -1.0,
   // with a message, without a light projection.
