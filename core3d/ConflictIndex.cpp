@@ -121,7 +121,7 @@ void ConflictIndex::FillGrid() {
     for (int y = y1; y <= y2; ++y)
       for (int x = x1; x <= x2; ++x) {
         const std::size_t c = CellAt(x, y);
-        entries_[static_cast<std::size_t>(first_[c] + head_[c]++)] = {b, static_cast<int>(id)};
+        entries_[static_cast<std::size_t>(first_[c] + head_[c]++)] = EntryOf(b, static_cast<int>(id));
       }
   }
   head_.assign(cell_count, -1);
@@ -152,7 +152,7 @@ void ConflictIndex::Enter(int id) {
     for (int x = x1; x <= x2; ++x) {
       int& head = head_[CellAt(x, y)];
       next_.push_back(head);
-      later_.push_back({b, id});
+      later_.push_back(EntryOf(b, id));
       head = static_cast<int>(later_.size()) - 1;
     }
   // Boxes that lost their position still take room in the cells, and the
@@ -187,9 +187,9 @@ void ConflictIndex::Insert(int p, const Box& box, const Plane& plane) {
   meeting_valid_ = false;
 }
 
-void ConflictIndex::Look(const Box& a, const Entry& e) {
+inline void ConflictIndex::Look(const Box& a, const Entry& e) {
   // The box test first: it reads only the entry.
-  if (e.box.pn == a.pn || !Meet(a, e.box)) return;
+  if (!Meets(a, e)) return;
   const auto id = static_cast<std::size_t>(e.id);
   if (stamp_[id] == search_) return;
   stamp_[id] = search_;
@@ -225,28 +225,36 @@ void ConflictIndex::FindMeeting(int i) {
   }
   // What was found is kept, so that the next search looks only at the
   // entries made after this one. Boxes that lost their position, and those
-  // known not to conflict with this one, never stop its row again: they
-  // are dropped.
-  const bool found = !meeting_ids_.empty();
-  if (known) {
-    const auto first = known_.begin() + known_first_[at];
-    meeting_ids_.insert(meeting_ids_.end(), first, first + known_count_[at]);
-  }
-  std::erase_if(meeting_ids_, [&](int m) {
-    return position_[static_cast<std::size_t>(m)] < 0 || RecallIds(id, m) == Verdict::None;
-  });
-  if (known && !found) {
-    std::copy(meeting_ids_.begin(), meeting_ids_.end(), known_.begin() + known_first_[at]);
-  } else {
-    known_first_[at] = static_cast<int>(known_.size());
-    known_.insert(known_.end(), meeting_ids_.begin(), meeting_ids_.end());
-  }
-  known_count_[at] = static_cast<int>(meeting_ids_.size());
-  known_later_[at] = static_cast<int>(later_.size());
-  for (int m : meeting_ids_) {
+  // after this one known not to conflict with it, never stop its row
+  // again: they are dropped.
+  const auto keep = [&](int m) {
     const int p = position_[static_cast<std::size_t>(m)];
-    if (p > i) meeting_.push_back(p);
+    if (p < 0) return false;
+    if (p > i) {
+      if (RecallIds(id, m) == Verdict::None) return false;
+      meeting_.push_back(p);
+    }
+    return true;
+  };
+  const auto kept = [&](int* first, int count) {
+    int k = 0;
+    for (int r = 0; r < count; ++r)
+      if (keep(first[r])) first[k++] = first[r];
+    return k;
+  };
+  if (known && meeting_ids_.empty()) {
+    known_count_[at] = kept(known_.data() + known_first_[at], known_count_[at]);
+  } else {
+    if (known) {
+      const auto first = known_.begin() + known_first_[at];
+      meeting_ids_.insert(meeting_ids_.end(), first, first + known_count_[at]);
+    }
+    const int count = kept(meeting_ids_.data(), static_cast<int>(meeting_ids_.size()));
+    known_first_[at] = static_cast<int>(known_.size());
+    known_count_[at] = count;
+    known_.insert(known_.end(), meeting_ids_.begin(), meeting_ids_.begin() + count);
   }
+  known_later_[at] = static_cast<int>(later_.size());
   std::sort(meeting_.begin(), meeting_.end());
 }
 

@@ -33,13 +33,6 @@ class ConflictIndex {
   };
   static constexpr Real kTolerance = 0.001;
 
-  // The first tests of a conflict: a reaches nearer than the farthest point
-  // of b, and their screen rectangles overlap by more than the tolerance.
-  static bool Meet(const Box& a, const Box& b) {
-    return a.max.z >= b.min.z + kTolerance && a.min.x <= b.max.x - kTolerance && a.max.x >= b.min.x + kTolerance &&
-           a.max.y >= b.min.y + kTolerance && a.min.y <= b.max.y - kTolerance;
-  }
-
   // The boxes of the list, position by position.
   void Start(std::size_t count);
   void Add(const Box& box, const Plane& plane);
@@ -89,10 +82,26 @@ class ConflictIndex {
   // A cell holds the entries of the boxes at the start in one run (from
   // first_[cell] to first_[cell + 1]) and those entered later in a chain
   // (from head_[cell] through next_).
+  // An entry holds what Meets reads of the box, its bounds already moved
+  // by the tolerance.
   struct Entry {
-    Box box;
+    Real min_z, max_x, min_x, min_y, max_y;  // each inside by kTolerance
+    int pn;
     int id;
   };
+  static Entry EntryOf(const Box& b, int id) {
+    return {b.min.z + kTolerance, b.max.x - kTolerance, b.min.x + kTolerance, b.min.y + kTolerance,
+            b.max.y - kTolerance, b.pn, id};
+  }
+  // The first tests of a conflict, for b's entry: another body, a reaches
+  // nearer than the farthest point of b, and their screen rectangles
+  // overlap by more than the tolerance. Every comparison is made, as a
+  // single branch on all of them is cheaper than five that the entries take
+  // at random.
+  static bool Meets(const Box& a, const Entry& b) {
+    return (b.pn != a.pn) & (a.max.z >= b.min_z) & (a.min.x <= b.max_x) & (a.max.x >= b.min_x) &
+           (a.max.y >= b.min_y) & (a.min.y <= b.max_y);
+  }
   Real x0_ = 0, y0_ = 0, per_x_ = 0, per_y_ = 0;
   int columns_ = 1, rows_ = 1;
   std::vector<int> first_;

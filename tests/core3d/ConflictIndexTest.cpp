@@ -24,6 +24,34 @@ void StartWith(ConflictIndex& index, int count) {
 // The answer given for the pair (i, j), true for an even i + j.
 bool AnswerFor(int i, int j) { return (i + j) % 2 == 0; }
 
+TEST(ConflictIndexTest, BoxesMeetWhereTheyOverlapBeyondTheToleranceAndTheFirstReachesNearer) {
+  // The first box: x and y from 0 to 2, z from 0 to 1 (nearer is larger).
+  ConflictIndex::Box a{{0, 0, 0}, {2, 2, 1}, 1, true};
+  struct Case {
+    const char* name;
+    ConflictIndex::Box b;
+    bool meets;
+  };
+  const Case cases[] = {
+      {"overlapping", {{1, 1, 0.5}, {3, 3, 2}, 2, true}, true},
+      {"overlapping by more than the tolerance", {{1.998, 1.998, 0.5}, {3, 3, 2}, 2, true}, true},
+      {"beside it within the tolerance in x", {{1.9995, 1, 0.5}, {3, 3, 2}, 2, true}, false},
+      {"below it within the tolerance in y", {{1, -1, 0.5}, {3, 0.0005, 2}, 2, true}, false},
+      {"of the same body", {{1, 1, 0.5}, {3, 3, 2}, 1, true}, false},
+      {"wholly nearer", {{1, 1, 0.9995}, {3, 3, 2}, 2, true}, false},
+      {"farther", {{1, 1, -3}, {3, 3, -2}, 2, true}, true},
+      {"not taking part", {{1, 1, 0.5}, {3, 3, 2}, 2, false}, false},
+  };
+  for (const Case& c : cases) {
+    ConflictIndex index;
+    index.Start(2);
+    index.Add(a, {});
+    index.Add(c.b, {});
+    index.Finish();
+    EXPECT_EQ(index.NextMeeting(0, 1, 1), c.meets ? 1 : 2) << c.name;
+  }
+}
+
 TEST(ConflictIndexTest, AnAnswerFollowsItsFacetsAndTheirOrder) {
   ConflictIndex index;
   StartWith(index, 3);
