@@ -147,6 +147,18 @@ inline unsigned LongMatchLength(const std::uint8_t* a, const std::uint8_t* b, un
 #endif
 }
 
+// Where the run of `byte` from `from` on ends, at `end` at the latest.
+inline unsigned RunEnd(const std::uint8_t* w, unsigned from, unsigned end, std::uint8_t byte) {
+  const std::uint64_t all = 0x0101010101010101u * byte;
+  unsigned i = from;
+  for (; i + 8 <= end; i += 8) {
+    const std::uint64_t differ = LoadLe64(w + i) ^ all;
+    if (differ != 0) return i + (static_cast<unsigned>(std::countr_zero(differ)) >> 3);
+  }
+  while (i < end && w[i] == byte) ++i;
+  return i;
+}
+
 // Left uninitialised in arrays: only the entries written are read.
 struct Match {
   unsigned length, distance;
@@ -178,7 +190,7 @@ class Imploder {
   void Aligned();
   unsigned RunMatches(unsigned q, Match* found);
   unsigned StartMatches(unsigned q, Match* found);
-  bool NothingToGain(unsigned q, const std::uint16_t* cost);
+  unsigned NothingToGain(unsigned q, const std::uint16_t* cost, unsigned most);
   unsigned MatchesAt(unsigned q, Match* found);
   unsigned SkipBound(unsigned q);
   // Puts the positions from `from` to `to` into their trees, as MatchesAt
@@ -376,7 +388,7 @@ inline void Imploder::TrackRun(unsigned q) {
     // The run went on past the input in the window when it was met.
     if (run_ == end_seen_ && run_ < end_ && w[run_] == w[q]) {
       const unsigned old = run_;
-      while (run_ < end_ && w[run_] == w[q]) ++run_;
+      run_ = RunEnd(w, run_, end_, w[q]);
       end_seen_ = end_;
       if (newest_run_ != kNone && s_.run_end[newest_run_] == old) {
         s_.run_end[newest_run_] = static_cast<std::uint16_t>(run_);
@@ -397,7 +409,7 @@ void Imploder::StartRun(unsigned q) {
   unsigned start = q;
   while (start > 0 && w[start - 1] == byte) --start;
   unsigned end = q + 1;
-  while (end < end_ && w[end] == byte) ++end;
+  end = RunEnd(w, end, end_, byte);
   run_start_ = start;
   run_ = end;
   end_seen_ = end_;
@@ -614,38 +626,65 @@ unsigned Imploder::RunMatches(unsigned q, Match* found) {
   return count;
 }
 
-// True for a position q deep in a run, where no step can make a way
-// cheaper: every position its steps could reach, to the end of the run and
-// as far beyond as an earlier run's bytes after agree, is reached already
-// at no more than cost[0] and the fewest bits of a step there. Its matches
-// are not needed then, since it goes in no tree.
-bool Imploder::NothingToGain(unsigned q, const std::uint16_t* cost) {
+// How many positions from q on, deep in a run, no step can make a way
+// cheaper from: every position their steps could reach, to the end of the
+// run and as far beyond as an earlier run's bytes after agree, is reached
+// already at no more than cost[0] and the fewest bits of a step there.
+// Their matches are not needed then, since they go in no tree. What the
+// lanes of q leave to spare tells for the positions after it: a step one
+// shorter costs at most 2 bits less.
+unsigned Imploder::NothingToGain(unsigned q, const std::uint16_t* cost, unsigned most) {
   TrackRun(q);
-  if (q >= run_ || q <= run_start_ || run_ - q <= kRunKeep || run_ - run_start_ <= kRunKeep) return false;
+  if (q >= run_ || q <= run_start_ || run_ - q <= kRunKeep || run_ - run_start_ <= kRunKeep) return 0;
   Aligned();
-  const unsigned reach = std::min({run_ - q + most_after_, unsigned{kMaxMatch}, end_ - q});
+  const unsigned far = run_ + most_after_;
   // A match of kNiceLength is sent at once, which is no relaxation.
-  if (reach >= kNiceLength) return false;
+  if (far - q >= kNiceLength || far > end_) return 0;
+  const unsigned reach = far - q;
   const unsigned here = cost[0];
-  if (cost[1] > here + LiteralBits(s_.window[q])) return false;
-  if (cost[2] > here + kLengthBits[2] + kDistanceCode[0].length + 2) return false;
-  const unsigned least = here + kDistanceCode[0].length + dict_bits_;
-  // From the far end down: beyond the run a way is likelier missing.
+  const unsigned fewest = kDistanceCode[0].length + dict_bits_;
+  auto short_steps = [&](unsigned s) {
+    return cost[s + 1] <= cost[s] + LiteralBits(s_.window[q + s]) &&
+           cost[s + 2] <= cost[s] + kLengthBits[2] + kDistanceCode[0].length + 2;
+  };
+  if (!short_steps(0)) return 0;
+  // The least to spare over the lanes from 3 on.
+  unsigned spare = 0xFFFF;
 #if defined(__SSE2__)
   if (reach >= 10) {
     // Eight lanes at a time, all from 3 to reach: the last eight overlap.
-    const __m128i bs = _mm_set1_epi16(static_cast<short>(least));
+    const __m128i bs = _mm_set1_epi16(static_cast<short>(here + fewest));
+    __m128i least = _mm_set1_epi16(0x7FFF);
     for (unsigned l = reach - 7;; l = l >= 11 ? l - 8 : 3) {
       const __m128i bound = _mm_add_epi16(bs, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLengthBits.data() + l)));
-      const __m128i over = _mm_subs_epu16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(cost + l)), bound);
-      if (_mm_movemask_epi8(_mm_cmpeq_epi16(over, _mm_setzero_si128())) != 0xFFFF) return false;
-      if (l == 3) return true;
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cost + l));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(c, bound), _mm_setzero_si128())) != 0xFFFF) return 0;
+      least = _mm_min_epi16(least, _mm_subs_epu16(bound, c));
+      if (l == 3) break;
+    }
+    least = _mm_min_epi16(least, _mm_shuffle_epi32(least, 0x4E));
+    least = _mm_min_epi16(least, _mm_shuffle_epi32(least, 0xB1));
+    least = _mm_min_epi16(least, _mm_shufflelo_epi16(least, 0xB1));
+    spare = static_cast<unsigned>(_mm_cvtsi128_si32(least) & 0xFFFF);
+  } else
+#endif
+  {
+    for (unsigned l = 3; l <= reach; ++l) {
+      const unsigned bound = here + fewest + kLengthBits[l];
+      if (cost[l] > bound) return 0;
+      spare = std::min(spare, bound - cost[l]);
     }
   }
-#endif
-  for (unsigned l = reach; l >= 3; --l)
-    if (cost[l] > least + kLengthBits[l]) return false;
-  return true;
+  // The positions after q while deep in the run: their lanes from 3 on are
+  // among q's, each one shorter than for the one before.
+  unsigned s = 1;
+  const unsigned deep = run_ - kRunKeep;
+  for (; s < most && q + s < deep; ++s) {
+    if (cost[s] == 0xFFFF) continue;
+    if (static_cast<int>(spare) + static_cast<int>(cost[s]) - static_cast<int>(here) < static_cast<int>(2 * s)) break;
+    if (!short_steps(s)) break;
+  }
+  return s;
 }
 
 // cost[l] := base + the bits of length l, with the step (l, d), for every l
@@ -718,7 +757,12 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
       }
     }
     const unsigned q = p + i;
-    if (cost[i] != 0xFFFF && NothingToGain(q, cost + i)) continue;
+    if (cost[i] != 0xFFFF) {
+      if (const unsigned passed = NothingToGain(q, cost + i, n - i)) {
+        i += passed - 1;
+        continue;
+      }
+    }
     const unsigned count = MatchesAt(q, found);
     const Match* const list = found;
     // Only steps the parse passed over lead here.
