@@ -60,6 +60,9 @@ TEST_F(BodyTest, AddFacetMakesAPlainFacetOnAPlainBodyAndALitOneOnABodyAndTheScen
   EXPECT_EQ(dynamic_cast<ShadedFacet*>(plain.GetFacet(1)), nullptr);
   const auto* shaded = dynamic_cast<ShadedFacet*>(lit.GetFacet(1));
   ASSERT_NE(shaded, nullptr);
+  // The shading steps ask the facet itself.
+  EXPECT_EQ(plain.GetFacet(1)->Lit(), nullptr);
+  EXPECT_EQ(lit.GetFacet(1)->Lit(), shaded);
   EXPECT_EQ(shaded->Material, lit.Material);
   EXPECT_EQ(shaded->Lights, &lit.Lights);
   EXPECT_EQ(shaded->LightProjection, &lit.LightProjection);
