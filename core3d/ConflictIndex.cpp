@@ -220,7 +220,8 @@ void ConflictIndex::FindMeeting(int i) {
         if (!known)
           for (int e = first_[c]; e < first_[c + 1]; ++e) Look(a, entries_[static_cast<std::size_t>(e)]);
         // The chain runs from the newest entry back.
-        for (int e = head_[c]; e >= since; e = next_[static_cast<std::size_t>(e)]) Look(a, later_[static_cast<std::size_t>(e)]);
+        for (int e = head_[c]; e >= since; e = next_[static_cast<std::size_t>(e)])
+          Look(a, later_[static_cast<std::size_t>(e)]);
       }
   }
   // What was found is kept, so that the next search looks only at the

@@ -56,7 +56,9 @@ class ConflictIndex {
   // they keep their numbers. Unknown until then, and for answers beyond
   // the room of this scan (the next Start makes more).
   enum class Verdict : std::uint8_t { Unknown, Conflict, None };
-  Verdict Recall(int i, int j) const { return RecallIds(id_at_[static_cast<std::size_t>(i)], id_at_[static_cast<std::size_t>(j)]); }
+  Verdict Recall(int i, int j) const {
+    return RecallIds(id_at_[static_cast<std::size_t>(i)], id_at_[static_cast<std::size_t>(j)]);
+  }
   void Remember(int i, int j, bool conflict);
 
  private:
@@ -81,9 +83,8 @@ class ConflictIndex {
   // The grid: columns x rows cells over the rectangle of the visible boxes.
   // A cell holds the entries of the boxes at the start in one run (from
   // first_[cell] to first_[cell + 1]) and those entered later in a chain
-  // (from head_[cell] through next_).
-  // An entry holds what Meets reads of the box, its bounds already moved
-  // by the tolerance.
+  // (from head_[cell] through next_). An entry holds what Meets reads of
+  // the box, its bounds already moved by the tolerance.
   struct Entry {
     Real min_z, max_x, min_x, min_y, max_y;  // each inside by kTolerance
     int pn;
