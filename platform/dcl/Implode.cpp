@@ -302,6 +302,8 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
   auto offset = [bias](std::uint16_t e) -> unsigned { return static_cast<std::uint16_t>(e - bias); };
   unsigned c = offset(root);
   root = static_cast<std::uint16_t>(p + bias);
+  // The next position's root is known now: fetch its node early.
+  __builtin_prefetch(&tree[2 * ((offset(s_.head[Hash2(w + p + 1)]) + turn_) & (kDictMax - 1))]);
   const unsigned slot = 2 * ((p + turn_) & (kDictMax - 1));
   // Where the next node smaller (larger) than the string at p goes, and how
   // long a prefix every node on that side shares with it.
