@@ -457,8 +457,12 @@ void Imploder::Aligned() {
   const unsigned after = std::min<unsigned>(kMaxMatch, end_ - run_);
   if (after == 0) return;
   const std::uint8_t next = w[run_];
-  ForEarlierRuns(s_, w[run_start_], run_start_, run_, dict_size_, [&](unsigned e, unsigned length) {
-    if (length <= kRunKeep || w[e] != next) return true;
+  // No string of the run is longer than it: an earlier run as long serves
+  // as well as a longer one.
+  const unsigned whole = run_ - run_start_;
+  ForEarlierRuns(s_, w[run_start_], run_start_, run_, dict_size_, [&](unsigned e, unsigned run) {
+    if (run <= kRunKeep || w[e] != next) return true;
+    const unsigned length = std::min(run, whole);
     const unsigned agree = LongMatchLength(w + e, w + run_, after);
     // A nearer run at least as long whose bytes after agree as far serves
     // every position this one would.
@@ -485,7 +489,8 @@ void Imploder::Aligned() {
     s_.aligned_run[aligned_] = static_cast<std::uint16_t>(length);
     s_.aligned_after[aligned_] = static_cast<std::uint16_t>(agree);
     most_after_ = std::max(most_after_, agree);
-    return ++aligned_ < kAligned;
+    // One as long whose bytes after agree as far as there are serves all.
+    return ++aligned_ < kAligned && (length < whole || agree < after);
   });
 }
 
