@@ -72,7 +72,7 @@ struct ImplodeState {
   std::uint16_t last_run[256];
   // For the current run, the earlier runs of its byte that a string in it
   // can match aligned at the end and beyond: the distance, the earlier
-  // run's length and how far the bytes after both runs agree (at least
+  // run's length (at most the current one's) and how far the bytes after both runs agree (at least
   // one). Nearest first.
   std::uint16_t aligned_distance[kAligned];
   std::uint16_t aligned_run[kAligned];
@@ -322,7 +322,20 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
     }
     std::uint16_t* const pair = &tree[2 * ((c + turn_) & (kDictMax - 1))];
     unsigned length = std::min(smaller_length, larger_length);
-    length += MatchLength(w + c + length, w + p + length, limit - length);
+    // The first bytes that differ, from the words compared.
+    unsigned byte_c = 0, byte_p = 0;
+    for (;; length += 8) {
+      if (length >= limit) break;
+      const std::uint64_t x = LoadLe64(w + c + length), y = LoadLe64(w + p + length);
+      if (x != y) {
+        const unsigned shift = static_cast<unsigned>(std::countr_zero(x ^ y)) & ~7u;
+        length += shift >> 3;
+        byte_c = static_cast<unsigned>(x >> shift) & 0xFF;
+        byte_p = static_cast<unsigned>(y >> shift) & 0xFF;
+        break;
+      }
+    }
+    length = std::min(length, limit);
     if (length > best) {
       best = length;
       found[count++] = {length, p - c, true};
@@ -333,7 +346,7 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
       *larger = pair[1];
       break;
     }
-    if (w[c + length] < w[p + length]) {
+    if (byte_c < byte_p) {
       *smaller = static_cast<std::uint16_t>(c + bias);
       smaller = &pair[1];
       smaller_length = length;
