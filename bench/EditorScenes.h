@@ -3,6 +3,8 @@
 // origin, the standard ramps, the editor's observer; and the scenes that
 // grow: the editor's three crossing solids (a sphere, a torus and a
 // cylinder about the origin) and four crossing tori, made finer.
+#include <benchmark/benchmark.h>
+
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -71,5 +73,20 @@ struct CrossingScene {
   std::vector<std::unique_ptr<core3d::Body>> bodies;
   int facets = 0;
 };
+
+// PriorList of the scene seen by the editor's observer, the collection and
+// projection before it left out of the time; counts the facets before and
+// after.
+inline void TimePriorList(benchmark::State& state, CrossingScene& s) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.scene->CollectAll();
+    s.scene->Project(kLongitude, kLatitude, kDistance);
+    state.ResumeTiming();
+    s.scene->PriorList();
+  }
+  state.counters["facets"] = s.facets;
+  state.counters["after"] = s.scene->Facets.Count();
+}
 
 }  // namespace bench

@@ -25,15 +25,7 @@ Real FinenessFor(Family family, int thousands) {
 
 void PriorListOf(benchmark::State& state, Family family) {
   CrossingScene s(family, FinenessFor(family, static_cast<int>(state.range(0))));
-  for (auto _ : state) {
-    state.PauseTiming();
-    s.scene->CollectAll();
-    s.scene->Project(kLongitude, kLatitude, kDistance);
-    state.ResumeTiming();
-    s.scene->PriorList();
-  }
-  state.counters["facets"] = s.facets;
-  state.counters["after"] = s.scene->Facets.Count();
+  bench::TimePriorList(state, s);
 }
 
 void BM_PriorListSolids(benchmark::State& state) { PriorListOf(state, Family::Solids); }

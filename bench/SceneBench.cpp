@@ -26,14 +26,7 @@ void Counters(benchmark::State& state, const CrossingSolids& s) {
 
 void BM_PriorList(benchmark::State& state) {
   CrossingSolids s(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    state.PauseTiming();
-    s.scene->CollectAll();
-    s.scene->Project(kLongitude, kLatitude, kDistance);
-    state.ResumeTiming();
-    s.scene->PriorList();
-  }
-  Counters(state, s);
+  bench::TimePriorList(state, s);
 }
 BENCHMARK(BM_PriorList)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
