@@ -7,6 +7,7 @@
 #include "core3d/GraphicsStart.h"
 #include "core3d/Palette.h"
 #include "graphics2d/StatusLine.h"
+#include "platform/Program.h"
 #include "platform/bgi/Graph.h"
 #include "platform/text/Cp437.h"
 #include "platform/video/VideoCard.h"
@@ -160,6 +161,9 @@ std::string_view SavePicture(std::string_view name) {
   // The new picture is written beside the old one and replaces it only
   // when it is complete.
   const std::string partial = base + ".O3$";
+  // Its status messages let the window's events in: a close waits until
+  // the files are in order.
+  const platform::CloseHold hold;
   // A card that cannot show the window every bank would give a file of
   // wrong banks.
   if (!PictureBanksReachable() || !dos::NormalizeName(puf) || !dos::NormalizeName(o3d) || !dos::NormalizeName(partial) ||
@@ -182,6 +186,7 @@ PictureLoad LoadPicture(std::string_view name) {
   }
   const std::string base(name);
   const std::string o3d = base + ".O3D", puf = base + ".puf";
+  const platform::CloseHold hold;
   // A name that leaves the current directory finds no file.
   if (DclInFile.Reset(o3d) != dos::kOk) {
     Refuse("Error -> File nicht gefunden !");

@@ -15,6 +15,8 @@ namespace platform {
 namespace {
 
 std::string program_name;
+int close_holds = 0;
+bool close_pending = false;
 
 [[noreturn]] void Refuse(const std::string& message) {
   std::fprintf(stderr, "%s: %s\n", program_name.c_str(), message.c_str());
@@ -91,6 +93,20 @@ void Halt(int code) {
   std::fflush(nullptr);
   // No destructors of static objects: Halt may be called from inside them.
   std::_Exit(code & 0xFF);
+}
+
+void CloseRequested() {
+  if (close_holds > 0) {
+    close_pending = true;
+    return;
+  }
+  Halt(0);
+}
+
+CloseHold::CloseHold() { ++close_holds; }
+
+CloseHold::~CloseHold() {
+  if (--close_holds == 0 && close_pending) Halt(0);
 }
 
 void RunError(int code) {

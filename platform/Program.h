@@ -17,6 +17,20 @@ std::string_view ProgramName();
 // closes the window, restores the terminal, flushes output, exits with `code`.
 [[noreturn]] void Halt(int code);
 
+// The window was closed: the program ends now, or while a CloseHold lives,
+// when the last one ends.
+void CloseRequested();
+
+// Holds a close of the window off while a file step is under way, so that
+// it is never left half done (a partial file beside the old one).
+class CloseHold {
+ public:
+  CloseHold();
+  ~CloseHold();
+  CloseHold(const CloseHold&) = delete;
+  CloseHold& operator=(const CloseHold&) = delete;
+};
+
 // An unchecked input/output error: "Runtime error N" on stderr, exit code N.
 [[noreturn]] void RunError(int code);
 

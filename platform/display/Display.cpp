@@ -189,9 +189,10 @@ std::uint8_t ButtonBit(std::uint8_t sdl_button) {
 void Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      platform::Halt(0);
+      platform::CloseRequested();
+      return;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) platform::Halt(0);
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) platform::CloseRequested();
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) S().shown = false;
       return;
     default:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,36 @@ TEST(ProgramDeathTest, ARunErrorSaysSoOnStderrAndExitsWithItsNumber) {
         },
         ::testing::ExitedWithCode(code), "^Runtime error " + std::to_string(code) + "\n$");
   }
+}
+
+TEST(ProgramDeathTest, AClosedWindowEndsTheProgramOnceNoFileStepHoldsItOff) {
+  EXPECT_EXIT(
+      {
+        platform::CloseRequested();
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(0), "");
+  // Held off by nested steps, it ends the program when the outer one ends.
+  EXPECT_EXIT(
+      {
+        {
+          const platform::CloseHold outer;
+          {
+            const platform::CloseHold inner;
+            platform::CloseRequested();
+            std::fputs("inner\n", stderr);
+          }
+          std::fputs("outer\n", stderr);
+        }
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(0), "^inner\nouter\n$");
+  EXPECT_EXIT(
+      {
+        { const platform::CloseHold hold; }
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(3), "");
 }
 
 }  // namespace
