@@ -118,6 +118,16 @@ constexpr std::array<std::uint16_t, kMaxMatch + 1 + 8> MakeLengthBits() {
   return table;
 }
 constexpr auto kLengthBits = MakeLengthBits();
+// By how many bits a length l + s costs more than l at most, over the
+// lengths from 3 on that a step shorter than kNiceLength can have.
+constexpr std::array<std::uint8_t, kNiceLength> MakeLongerBits() {
+  std::array<std::uint8_t, kNiceLength> table{};
+  for (unsigned s = 0; s < kNiceLength; ++s)
+    for (unsigned l = 3; l + s < kNiceLength; ++l)
+      table[s] = std::max<std::uint8_t>(table[s], static_cast<std::uint8_t>(kLengthBits[l + s] - std::min(kLengthBits[l + s], kLengthBits[l])));
+  return table;
+}
+constexpr auto kLongerBits = MakeLongerBits();
 
 inline unsigned Hash2(const std::uint8_t* p) {
   return ((LoadLe32(p) & 0xFFFFu) * 2654435761u) >> (32 - kHashBits);
@@ -651,8 +661,8 @@ unsigned Imploder::RunMatches(unsigned q, Match* found) {
 // run and as far beyond as an earlier run's bytes after agree, is reached
 // already at no more than cost[0] and the fewest bits of a step there.
 // Their matches are not needed then, since they go in no tree. What the
-// lanes of q leave to spare tells for the positions after it: a step one
-// shorter costs at most 2 bits less.
+// lanes of q leave to spare tells for the positions after it: a step s
+// shorter costs at most kLongerBits[s] less.
 unsigned Imploder::NothingToGain(unsigned q, const std::uint16_t* cost, unsigned most) {
   TrackRun(q);
   if (q >= run_ || q <= run_start_ || run_ - q <= kRunKeep || run_ - run_start_ <= kRunKeep) return 0;
@@ -701,7 +711,7 @@ unsigned Imploder::NothingToGain(unsigned q, const std::uint16_t* cost, unsigned
   const unsigned deep = run_ - kRunKeep;
   for (; s < most && q + s < deep; ++s) {
     if (cost[s] == 0xFFFF) continue;
-    if (static_cast<int>(spare) + static_cast<int>(cost[s]) - static_cast<int>(here) < static_cast<int>(2 * s)) break;
+    if (static_cast<int>(spare) + static_cast<int>(cost[s]) - static_cast<int>(here) < static_cast<int>(kLongerBits[s])) break;
     if (!short_steps(s)) break;
   }
   return s;
