@@ -659,7 +659,8 @@ unsigned Imploder::RunMatches(unsigned q, Match* found) {
 // How many positions from q on, deep in a run, no step can make a way
 // cheaper from: every position their steps could reach, to the end of the
 // run and as far beyond as an earlier run's bytes after agree, is reached
-// already at no more than cost[0] and the fewest bits of a step there.
+// already at no more than cost[0] and the fewest bits of a step there (to
+// past the run's end, of a step to an earlier run).
 // Their matches are not needed then, since they go in no tree. What the
 // lanes of q leave to spare tells for the positions after it: a step s
 // shorter costs at most kLongerBits[s] less.
@@ -673,6 +674,10 @@ unsigned Imploder::NothingToGain(unsigned q, const std::uint16_t* cost, unsigned
   const unsigned reach = far - q;
   const unsigned here = cost[0];
   const unsigned fewest = kDistanceCode[0].length + dict_bits_;
+  // Past the run's end only the strings of earlier runs reach, the nearest
+  // of which is aligned_distance[0] back.
+  const unsigned in_run = run_ - q;
+  const unsigned beyond = aligned_ > 0 ? DistanceBits(3, s_.aligned_distance[0]) - fewest : 0;
   auto short_steps = [&](unsigned s) {
     return cost[s + 1] <= cost[s] + LiteralBits(s_.window[q + s]) &&
            cost[s + 2] <= cost[s] + kLengthBits[2] + kDistanceCode[0].length + 2;
@@ -684,9 +689,13 @@ unsigned Imploder::NothingToGain(unsigned q, const std::uint16_t* cost, unsigned
   if (reach >= 10) {
     // Eight lanes at a time, all from 3 to reach: the last eight overlap.
     const __m128i bs = _mm_set1_epi16(static_cast<short>(here + fewest));
+    const __m128i ends = _mm_set1_epi16(static_cast<short>(in_run));
+    const __m128i more = _mm_set1_epi16(static_cast<short>(beyond));
     __m128i least = _mm_set1_epi16(0x7FFF);
     for (unsigned l = reach - 7;; l = l >= 11 ? l - 8 : 3) {
-      const __m128i bound = _mm_add_epi16(bs, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLengthBits.data() + l)));
+      const __m128i ls = _mm_add_epi16(_mm_set1_epi16(static_cast<short>(l)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+      const __m128i bound = _mm_add_epi16(_mm_add_epi16(bs, _mm_and_si128(_mm_cmpgt_epi16(ls, ends), more)),
+                                          _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLengthBits.data() + l)));
       const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cost + l));
       if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_subs_epu16(c, bound), _mm_setzero_si128())) != 0xFFFF) return 0;
       least = _mm_min_epi16(least, _mm_subs_epu16(bound, c));
@@ -700,7 +709,7 @@ unsigned Imploder::NothingToGain(unsigned q, const std::uint16_t* cost, unsigned
 #endif
   {
     for (unsigned l = 3; l <= reach; ++l) {
-      const unsigned bound = here + fewest + kLengthBits[l];
+      const unsigned bound = here + fewest + (l > in_run ? beyond : 0) + kLengthBits[l];
       if (cost[l] > bound) return 0;
       spare = std::min(spare, bound - cost[l]);
     }
