@@ -188,6 +188,7 @@ class Imploder {
   void Fill();
   void Slide();
   unsigned Insert(unsigned p, Match* found);
+  bool InsertsNext(unsigned q) const;
   unsigned Search(unsigned p, Match* found) const;
   unsigned ParseBlock(unsigned p, unsigned n);
   void TrackRun(unsigned q);
@@ -207,6 +208,7 @@ class Imploder {
   // does, for a stretch the parse passes over: the part of a run that
   // stays out of them is stepped over at once.
   void PassOver(unsigned from, unsigned to, Match* found) {
+    stop_ = to;
     for (unsigned q = from; q < to;) {
       TrackRun(q);
       if (q >= run_start_ && q < run_ && run_ - q > kRunKeep) {
@@ -254,6 +256,12 @@ class Imploder {
   std::uint64_t acc_ = 0;  // bits not yet stored, lowest first
   unsigned acc_count_ = 0;
   unsigned out_len_ = 0;
+  // Insert puts positions up to before stop_ in without being asked; next_
+  // is one put in already, with its matches.
+  unsigned stop_ = 0;
+  unsigned next_ = kNone;
+  unsigned next_count_ = 0;
+  Match next_found_[kMaxDepth];
 };
 
 void Imploder::Fill() {
@@ -298,39 +306,28 @@ void Imploder::Slide() {
   FindAligned();
 }
 
-// Puts the string at p into its tree and writes to `found` the matches the
-// search meets, by rising length, each the nearest of its length: every
-// length up to a match's is best sent with that match's distance. Returns
-// how many.
-unsigned Imploder::Insert(unsigned p, Match* found) {
-  const std::uint8_t* const w = s_.window;
-  const unsigned limit = std::min<unsigned>(kMaxMatch, end_ - p);
-  if (limit < kMinMatch) return 0;
-  std::uint16_t* const tree = s_.below;
-  std::uint16_t& root = s_.head[Hash2(w + p)];
-  const unsigned bias = bias_;
-  auto offset = [bias](std::uint16_t e) -> unsigned { return static_cast<std::uint16_t>(e - bias); };
-  unsigned c = offset(root);
-  root = static_cast<std::uint16_t>(p + bias);
-  // The next position's root is known now: fetch its node early.
-  __builtin_prefetch(&tree[2 * ((offset(s_.head[Hash2(w + p + 1)]) + turn_) & (kDictMax - 1))]);
-  const unsigned slot = 2 * ((p + turn_) & (kDictMax - 1));
+// One string's way down its tree as Insert makes it, a node at a time, so
+// that the ways of two strings in different trees can be made together.
+struct TreeWalk {
+  unsigned p, c, limit;
   // Where the next node smaller (larger) than the string at p goes, and how
   // long a prefix every node on that side shares with it.
-  std::uint16_t* smaller = &tree[slot];
-  std::uint16_t* larger = &tree[slot + 1];
+  std::uint16_t* smaller;
+  std::uint16_t* larger;
+  Match* found;
   unsigned smaller_length = 0, larger_length = 0;
-  unsigned best = 1, count = 0;
-  // A node kDictMax back shares p's slot, which is being rewritten.
-  const unsigned reach = std::min(dict_size_, kDictMax - 1);
-  for (unsigned depth = kMaxDepth;; --depth) {
+  unsigned best = 1, count = 0, depth = kMaxDepth;
+
+  // Returns false once the string is in the tree.
+  inline bool Step(const std::uint8_t* w, std::uint16_t* tree, unsigned bias, unsigned turn, unsigned reach) {
     // c < p and p - c <= reach in one unsigned compare (a position gone
     // from the window is far beyond p).
     if (p - c - 1 >= reach || depth == 0) {
       *smaller = *larger = kNone;
-      break;
+      return false;
     }
-    std::uint16_t* const pair = &tree[2 * ((c + turn_) & (kDictMax - 1))];
+    --depth;
+    std::uint16_t* const pair = &tree[2 * ((c + turn) & (kDictMax - 1))];
     unsigned length = std::min(smaller_length, larger_length);
     // The first bytes that differ, from the words compared.
     unsigned byte_c = 0, byte_p = 0;
@@ -354,21 +351,96 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
       // The same string as far as it can be compared: the new one replaces it.
       *smaller = pair[0];
       *larger = pair[1];
-      break;
+      return false;
     }
     if (byte_c < byte_p) {
       *smaller = static_cast<std::uint16_t>(c + bias);
       smaller = &pair[1];
       smaller_length = length;
-      c = offset(*smaller);
+      c = static_cast<std::uint16_t>(*smaller - bias);
     } else {
       *larger = static_cast<std::uint16_t>(c + bias);
       larger = &pair[0];
       larger_length = length;
-      c = offset(*larger);
+      c = static_cast<std::uint16_t>(*larger - bias);
     }
+    return true;
   }
-  return count;
+};
+
+// Whether the position after q, once the run state is kept on q, goes into
+// its tree: told from the bytes alone, without touching the run state, and
+// false where that is not plain.
+inline bool Imploder::InsertsNext(unsigned q) const {
+  const std::uint8_t* const w = s_.window;
+  const unsigned r = q + 1;
+  if (r >= stop_ || end_ - r < kMinMatch) return false;
+  if (w[r] != w[q]) {
+    // A run that starts at r and is longer than kRunKeep is searched only.
+    static_assert(kRunKeep == 3);
+    return !(r + kRunKeep < end_ && w[r + 1] == w[r] && w[r + 2] == w[r] && w[r + 3] == w[r]);
+  }
+  // In q's run, whose end is known.
+  if (r >= run_ || (run_ == end_seen_ && run_ < end_)) return false;
+  return run_ - run_start_ <= kRunKeep || run_ - r <= kRunKeep;
+}
+
+// Puts the string at p into its tree and writes to `found` the matches the
+// search meets, by rising length, each the nearest of its length: every
+// length up to a match's is best sent with that match's distance. Returns
+// how many. The position after p, when it goes into a different tree next,
+// is put in at the same time and its matches kept for that call.
+unsigned Imploder::Insert(unsigned p, Match* found) {
+  if (p == next_) {
+    next_ = kNone;
+    std::copy(next_found_, next_found_ + next_count_, found);
+    return next_count_;
+  }
+  const std::uint8_t* const w = s_.window;
+  const unsigned limit = std::min<unsigned>(kMaxMatch, end_ - p);
+  if (limit < kMinMatch) return 0;
+  std::uint16_t* const tree = s_.below;
+  const unsigned bias = bias_, turn = turn_;
+  // A node kDictMax back shares p's slot, which is being rewritten.
+  const unsigned reach = std::min(dict_size_, kDictMax - 1);
+  auto offset = [bias](std::uint16_t e) -> unsigned { return static_cast<std::uint16_t>(e - bias); };
+  auto start = [&](unsigned q, Match* to) {
+    std::uint16_t& root = s_.head[Hash2(w + q)];
+    const unsigned c = offset(root);
+    root = static_cast<std::uint16_t>(q + bias);
+    const unsigned slot = 2 * ((q + turn) & (kDictMax - 1));
+    return TreeWalk{q, c, std::min<unsigned>(kMaxMatch, end_ - q), &tree[slot], &tree[slot + 1], to};
+  };
+  const unsigned hash = Hash2(w + p);
+  if (InsertsNext(p) && Hash2(w + p + 1) != hash) {
+    TreeWalk a = start(p, found);
+    TreeWalk b = start(p + 1, next_found_);
+    __builtin_prefetch(&tree[2 * ((offset(s_.head[Hash2(w + p + 2)]) + turn) & (kDictMax - 1))]);
+    // The slot of p + 1 is that of the node kDictMax - 1 before it, which
+    // p's search may still meet: it is written once that is done.
+    std::uint16_t held[2];
+    const unsigned slot = 2 * ((p + 1 + turn) & (kDictMax - 1));
+    b.smaller = &held[0];
+    b.larger = &held[1];
+    bool more_a = true, more_b = true;
+    while (more_a && more_b) {
+      more_a = a.Step(w, tree, bias, turn, reach);
+      more_b = b.Step(w, tree, bias, turn, reach);
+    }
+    while (more_a) more_a = a.Step(w, tree, bias, turn, reach);
+    while (more_b) more_b = b.Step(w, tree, bias, turn, reach);
+    tree[slot] = held[0];
+    tree[slot + 1] = held[1];
+    next_ = p + 1;
+    next_count_ = b.count;
+    return a.count;
+  }
+  TreeWalk a = start(p, found);
+  // The next position's root is known now: fetch its node early.
+  __builtin_prefetch(&tree[2 * ((offset(s_.head[Hash2(w + p + 1)]) + turn) & (kDictMax - 1))]);
+  while (a.Step(w, tree, bias, turn, reach)) {
+  }
+  return a.count;
 }
 
 // The matches Insert would find, leaving the trees as they are: for the
@@ -773,6 +845,7 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
   std::uint16_t* const step_length = s_.step_length;
   std::uint16_t* const step_distance = s_.step_distance;
   std::fill(cost + 1, cost + n + kMaxMatch, std::uint16_t{0xFFFF});
+  stop_ = p + n;
   cost[0] = 0;
   Match found[kMaxCandidates];
   auto relax = [&](unsigned at, unsigned c, unsigned length, unsigned distance) {
