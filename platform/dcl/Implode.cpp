@@ -366,6 +366,59 @@ struct TreeWalk {
     }
     return true;
   }
+
+#if defined(__SSE2__)
+  // Step without a branch on the way down, for two walks made together
+  // whose loads then overlap: sixteen bytes are compared at once, the
+  // order of the first that differ read from the same compare, and both
+  // links of the node read with it.
+  inline bool FlatStep(const std::uint8_t* w, std::uint16_t* tree, unsigned bias, unsigned turn, unsigned reach) {
+    if (p - c - 1 >= reach || depth == 0) {
+      *smaller = *larger = kNone;
+      return false;
+    }
+    --depth;
+    std::uint16_t* const pair = &tree[2 * ((c + turn) & (kDictMax - 1))];
+    std::uint32_t links;
+    std::memcpy(&links, pair, sizeof links);
+    unsigned length = std::min(smaller_length, larger_length);
+    unsigned go = 0;  // 1 when the node's string is the smaller
+    for (; length < limit; length += 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c + length));
+      const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p + length));
+      const unsigned differ = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu;
+      if (differ != 0) {
+        const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
+        const unsigned less = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpgt_epi8(_mm_xor_si128(y, flip), _mm_xor_si128(x, flip))));
+        const unsigned at = static_cast<unsigned>(std::countr_zero(differ));
+        go = (less >> at) & 1;
+        length += at;
+        break;
+      }
+    }
+    length = std::min(length, limit);
+    found[count] = {length, p - c, true};
+    count += length > best;
+    best = std::max(best, length);
+    if (length == limit) {
+      *smaller = static_cast<std::uint16_t>(links);
+      *larger = static_cast<std::uint16_t>(links >> 16);
+      return false;
+    }
+    const std::uintptr_t to = 0 - std::uintptr_t{go};
+    const unsigned mask = static_cast<unsigned>(to);
+    const auto s_at = reinterpret_cast<std::uintptr_t>(smaller), l_at = reinterpret_cast<std::uintptr_t>(larger);
+    *reinterpret_cast<std::uint16_t*>((s_at & to) | (l_at & ~to)) = static_cast<std::uint16_t>(c + bias);
+    const auto child = reinterpret_cast<std::uintptr_t>(pair) + 2 * go;
+    smaller = reinterpret_cast<std::uint16_t*>((child & to) | (s_at & ~to));
+    larger = reinterpret_cast<std::uint16_t*>((l_at & to) | (child & ~to));
+    smaller_length = (length & mask) | (smaller_length & ~mask);
+    larger_length = (larger_length & mask) | (length & ~mask);
+    c = static_cast<std::uint16_t>((links >> (16 * go)) - bias);
+    return true;
+  }
+#endif
 };
 
 // Whether the position after q, once the run state is kept on q, goes into
@@ -424,8 +477,8 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
     b.larger = &held[1];
     bool more_a = true, more_b = true;
     while (more_a && more_b) {
-      more_a = a.Step(w, tree, bias, turn, reach);
-      more_b = b.Step(w, tree, bias, turn, reach);
+      more_a = a.FlatStep(w, tree, bias, turn, reach);
+      more_b = b.FlatStep(w, tree, bias, turn, reach);
     }
     while (more_a) more_a = a.Step(w, tree, bias, turn, reach);
     while (more_b) more_b = b.Step(w, tree, bias, turn, reach);
