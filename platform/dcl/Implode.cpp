@@ -673,35 +673,37 @@ unsigned Imploder::MatchesAt(unsigned q, Match* found) {
   TrackRun(q);
   if (q >= run_ || run_ - run_start_ <= kRunKeep) return Insert(q, found);
   if (q > run_start_ && run_ - q > kRunKeep) return RunMatches(q, found);
-  const unsigned count = q > run_start_ ? Insert(q, found) : Search(q, found);
   if (q > run_start_) {
     // Near the run's end the byte before, which is in no tree, is the
-    // nearest string for every length up to the run's end.
-    const unsigned in_run = std::min<unsigned>(run_ - q, kMaxMatch);
-    if (in_run < kMinMatch) return count;
+    // nearest string for every length up to the run's end: it goes in
+    // front of those longer.
+    const unsigned in_run = run_ - q;
+    if (in_run < kMinMatch) return Insert(q, found);
+    const unsigned count = Insert(q, found + 1);
     unsigned k = 0;
-    while (k < count && found[k].length <= in_run) ++k;
-    if (k == 0)
-      std::copy_backward(found, found + count, found + count + 1);
-    else
-      std::copy(found + k, found + count, found + 1);
+    while (k < count && found[k + 1].length <= in_run) ++k;
+    if (k > 0)
+      for (unsigned j = k; j < count; ++j) found[j + 1 - k] = found[j + 1];
     found[0] = {in_run, 1, true};
     return count - k + 1;
   }
   // At the start of a long run the strings of earlier runs that it matches
-  // are in no tree: merge them in by distance.
-  Match* const aligned = found + count;
+  // are in no tree: merge them in by distance. The merge writes no further
+  // than the tree's matches read so far plus the earlier runs' read, so
+  // these go kMaxDepth on.
+  Match tree[kMaxDepth];
+  const unsigned count = Search(q, tree);
+  static_assert(kMaxDepth + kMaxMatch <= kMaxCandidates, "room for the strings of earlier runs");
+  Match* const aligned = found + kMaxDepth;
   const unsigned extra = StartMatches(q, aligned);
-  Match merged[kMaxCandidates];
   unsigned a = 0, b = 0, n = 0, best = 0;
   while (a < count || b < extra) {
-    const Match m = b == extra || (a < count && found[a].distance <= aligned[b].distance) ? found[a++] : aligned[b++];
+    const Match m = b == extra || (a < count && tree[a].distance <= aligned[b].distance) ? tree[a++] : aligned[b++];
     if (m.length > best) {
       best = m.length;
-      merged[n++] = m;
+      found[n++] = m;
     }
   }
-  std::copy(merged, merged + n, found);
   return n;
 }
 
