@@ -79,15 +79,18 @@ struct ImplodeState {
   std::uint16_t aligned_after[kAligned];
   static_assert(kAligned % 8 == 0, "read eight at a time");
   // The cheapest way found to each position of a block and a longest match
-  // beyond, from its start: bits so far, and the last step (length 1 a
-  // literal).
+  // beyond, from its start: bits so far, and where the last step starts
+  // (one back a literal); its distance is looked up in the matches of
+  // that position, or is in step_distance once kResolved is set.
   // (Eight lanes at a time may touch up to 7 entries past the last length.)
   std::uint16_t cost[kBlock + kMaxMatch + 8];
-  std::uint16_t step_length[kBlock + kMaxMatch + 8];
+  std::uint16_t step_from[kBlock + kMaxMatch + 8];
   std::uint16_t step_distance[kBlock + kMaxMatch + 8];
 };
 static_assert(sizeof(ImplodeState) + alignof(ImplodeState) - 1 <= kWorkBufSize);
 static_assert(kBlock * 14 + 32 < 0xFFFF, "a block's cost fits 16 bits");
+constexpr std::uint16_t kResolved = 0x8000;
+static_assert(kBlock < kResolved);
 static_assert(kDictMax % kSlide == 0 && kWindowSize < kNone);
 static_assert(kWindowSize <= kGone && kMaxBias + kWindowSize < kNone);
 
@@ -853,40 +856,37 @@ unsigned Imploder::NothingToGain(unsigned q, const std::uint16_t* cost, unsigned
   return s;
 }
 
-// cost[l] := base + the bits of length l, with the step (l, d), for every l
-// from `from` to `to` where that is less.
-inline void RelaxLengths(std::uint16_t* __restrict cost, std::uint16_t* __restrict step_length,
-                         std::uint16_t* __restrict step_distance, unsigned from, unsigned to, unsigned base,
-                         std::uint16_t d) {
+// cost[l] := base + the bits of length l, with the step from `at`, for
+// every l from `from` to `to` where that is less.
+inline void RelaxLengths(std::uint16_t* __restrict cost, std::uint16_t* __restrict step_from, unsigned from,
+                         unsigned to, unsigned base, std::uint16_t at) {
 #if defined(__SSE2__)
-  // Eight lengths at a time, the lanes past `to` masked off: c < cost where
-  // cost - c, saturated, is not 0.
+  // Eight lengths at a time, the lanes past `to` masked off: the saturated
+  // cost - c is what a lane gains, and min(cost, c) is cost less that.
+  alignas(16) static constexpr std::uint16_t kLanes[16] = {0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF, 0xFFFF,
+                                                           0xFFFF, 0xFFFF, 0, 0, 0, 0, 0, 0, 0, 0};
   const __m128i bs = _mm_set1_epi16(static_cast<short>(base));
-  const __m128i ds = _mm_set1_epi16(static_cast<short>(d));
-  const __m128i stop = _mm_set1_epi16(static_cast<short>(to + 1));
-  const __m128i eight = _mm_set1_epi16(8);
-  __m128i ls = _mm_add_epi16(_mm_set1_epi16(static_cast<short>(from)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
-  for (unsigned l = from; l <= to; l += 8) {
+  const __m128i as = _mm_set1_epi16(static_cast<short>(at));
+  for (unsigned l = from;; l += 8) {
+    const unsigned left = to + 1 - l;
+    const __m128i valid = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLanes + 8 - std::min(left, 8u)));
     auto* pc = reinterpret_cast<__m128i*>(cost + l);
-    auto* pl = reinterpret_cast<__m128i*>(step_length + l);
-    auto* pd = reinterpret_cast<__m128i*>(step_distance + l);
+    auto* pf = reinterpret_cast<__m128i*>(step_from + l);
     const __m128i cs = _mm_add_epi16(bs, _mm_loadu_si128(reinterpret_cast<const __m128i*>(kLengthBits.data() + l)));
     const __m128i old = _mm_loadu_si128(pc);
-    const __m128i better = _mm_andnot_si128(_mm_cmpeq_epi16(_mm_subs_epu16(old, cs), _mm_setzero_si128()),
-                                            _mm_cmplt_epi16(ls, stop));
-    auto blend = [&](__m128i now, __m128i v) { return _mm_or_si128(_mm_and_si128(better, v), _mm_andnot_si128(better, now)); };
-    _mm_storeu_si128(pc, blend(old, cs));
-    _mm_storeu_si128(pl, blend(_mm_loadu_si128(pl), ls));
-    _mm_storeu_si128(pd, blend(_mm_loadu_si128(pd), ds));
-    ls = _mm_add_epi16(ls, eight);
+    const __m128i gain = _mm_and_si128(_mm_subs_epu16(old, cs), valid);
+    _mm_storeu_si128(pc, _mm_sub_epi16(old, gain));
+    const __m128i same = _mm_cmpeq_epi16(gain, _mm_setzero_si128());
+    const __m128i f = _mm_loadu_si128(pf);
+    _mm_storeu_si128(pf, _mm_xor_si128(f, _mm_andnot_si128(same, _mm_xor_si128(f, as))));
+    if (left <= 8) break;
   }
 #else
   for (unsigned l = from; l <= to; ++l) {
     const auto c = static_cast<std::uint16_t>(base + kLengthBits[l]);
     const bool better = c < cost[l];
     cost[l] = better ? c : cost[l];
-    step_length[l] = better ? static_cast<std::uint16_t>(l) : step_length[l];
-    step_distance[l] = better ? d : step_distance[l];
+    step_from[l] = better ? at : step_from[l];
   }
 #endif
 }
@@ -897,27 +897,53 @@ inline void RelaxLengths(std::uint16_t* __restrict cost, std::uint16_t* __restri
 unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
   const std::uint8_t* const w = s_.window;
   std::uint16_t* const cost = s_.cost;
-  std::uint16_t* const step_length = s_.step_length;
+  std::uint16_t* const step_from = s_.step_from;
   std::uint16_t* const step_distance = s_.step_distance;
   std::fill(cost + 1, cost + n + kMaxMatch, std::uint16_t{0xFFFF});
   stop_ = p + n;
   cost[0] = 0;
   Match found[kMaxCandidates];
-  auto relax = [&](unsigned at, unsigned c, unsigned length, unsigned distance) {
-    if (c < cost[at]) {
-      cost[at] = static_cast<std::uint16_t>(c);
-      step_length[at] = static_cast<std::uint16_t>(length);
-      step_distance[at] = static_cast<std::uint16_t>(distance);
+  // The matches of the positions weighed since the last resolve, by rising
+  // length: a step of length l from a position has the distance of its
+  // first match of l or more, as the lengths are handed out below.
+  struct Kept {
+    std::uint16_t length, distance;
+  };
+  constexpr unsigned kKept = 2048;
+  static_assert(kKept >= kMaxCandidates);
+  Kept kept[kKept];
+  std::uint16_t first[kBlock];
+  unsigned kept_count = 0;
+  auto distance_of = [&](unsigned from, unsigned length) {
+    const Kept* e = kept + first[from];
+    while (e->length < length) ++e;
+    return static_cast<unsigned>(e->distance);
+  };
+  // When the matches kept fill up, every step reached so far takes its
+  // distance along.
+  auto resolve = [&](unsigned to) {
+    for (unsigned k = 1; k < to; ++k) {
+      if (cost[k] == 0xFFFF || (step_from[k] & kResolved)) continue;
+      const unsigned from = step_from[k];
+      if (k - from > 1) step_distance[k] = static_cast<std::uint16_t>(distance_of(from, k - from));
+      step_from[k] = static_cast<std::uint16_t>(from | kResolved);
     }
+    kept_count = 0;
   };
   unsigned i = 0;
+  auto relax = [&](unsigned to, unsigned c) {
+    if (c < cost[to]) {
+      cost[to] = static_cast<std::uint16_t>(c);
+      step_from[to] = static_cast<std::uint16_t>(i);
+    }
+  };
   Match nice{};
   for (; i < n; ++i) {
     if (i > 0) {
       const unsigned bound = std::min(SkipBound(p + i), p + n) - p;
       const int start = static_cast<int>(run_start_) - static_cast<int>(p);
       unsigned k = i;
-      while (k < bound && (cost[k] == 0xFFFF || static_cast<int>(k - step_length[k]) > start)) ++k;
+      while (k < bound && (cost[k] == 0xFFFF || static_cast<int>(step_from[k] & ~kResolved) > start)) ++k;
       if (k > i) {
         i = k - 1;
         continue;
@@ -939,15 +965,21 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
       break;
     }
     const unsigned here = cost[i];
-    relax(i + 1, here + LiteralBits(w[p + i]), 1, 0);
+    relax(i + 1, here + LiteralBits(w[p + i]));
+    if (count == 0) continue;
+    if (kept_count + count > kKept) resolve(i + kMaxMatch + 1);
+    first[i] = static_cast<std::uint16_t>(kept_count);
+    for (unsigned k = 0; k < count; ++k)
+      kept[kept_count + k] = {static_cast<std::uint16_t>(list[k].length), static_cast<std::uint16_t>(list[k].distance)};
+    kept_count += count;
+    const auto at = static_cast<std::uint16_t>(i);
     unsigned length = kMinMatch;
     const unsigned room = kMaxMatch;
     for (unsigned k = 0; k < count && length <= room; ++k) {
       const Match m = list[k];
       if (length == 2) {
         // A length-2 match has distance bits of its own and a shorter reach.
-        if (m.distance <= kMaxDistance2)
-          relax(i + 2, here + kLengthEntries[2].count + DistanceBits(2, m.distance), 2, m.distance);
+        if (m.distance <= kMaxDistance2) relax(i + 2, here + kLengthEntries[2].count + DistanceBits(2, m.distance));
         length = 3;
       }
       const unsigned base = here + DistanceBits(3, m.distance);
@@ -955,26 +987,26 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
       // Within one length code every length costs the same: of a long
       // match only the longest of each code and the whole are tried.
       if (m.every_length && length <= last) {
-        RelaxLengths(cost + i, step_length + i, step_distance + i, length, last, base,
-                     static_cast<std::uint16_t>(m.distance));
+        RelaxLengths(cost + i, step_from + i, length, last, base, at);
         length = last + 1;
       }
       if (length > last) continue;
       // Else every length below kShortLength and the last kRunTail + 1, and
       // between them the longest of each code.
-      const auto d = static_cast<std::uint16_t>(m.distance);
       const unsigned tail = std::max(length, last - std::min(last, kRunTail));
       if (tail <= std::max(length, kShortLength)) {
-        RelaxLengths(cost + i, step_length + i, step_distance + i, length, last, base, d);
+        RelaxLengths(cost + i, step_from + i, length, last, base, at);
+        length = last + 1;
         continue;
       }
-      if (length < kShortLength) RelaxLengths(cost + i, step_length + i, step_distance + i, length, kShortLength - 1, base, d);
+      if (length < kShortLength) RelaxLengths(cost + i, step_from + i, length, kShortLength - 1, base, at);
       for (length = std::max(length, kShortLength); length < tail;) {
         const unsigned to = std::min<unsigned>(kLengthEntries[length].last, tail - 1);
-        relax(i + to, base + kLengthEntries[to].count, to, m.distance);
+        relax(i + to, base + kLengthEntries[to].count);
         length = to + 1;
       }
-      RelaxLengths(cost + i, step_length + i, step_distance + i, tail, last, base, d);
+      RelaxLengths(cost + i, step_from + i, tail, last, base, at);
+      length = last + 1;
     }
   }
   // A full block ends where the farthest step from it ends.
@@ -983,20 +1015,24 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
       if (cost[q] != 0xFFFF) i = q;
   // Turn the steps into a path from the start, then send it.
   unsigned k = i, next_length = 0, next_distance = 0;
-  for (;;) {
-    const unsigned length = step_length[k], distance = step_distance[k];
-    step_length[k] = static_cast<std::uint16_t>(next_length);
+  while (k > 0) {
+    const unsigned from = step_from[k] & ~kResolved;
+    const unsigned length = k - from;
+    const unsigned distance =
+        length == 1 ? 0 : (step_from[k] & kResolved) ? step_distance[k] : distance_of(from, length);
+    step_from[k] = static_cast<std::uint16_t>(next_length);
     step_distance[k] = static_cast<std::uint16_t>(next_distance);
-    if (k == 0) break;
     next_length = length;
     next_distance = distance;
-    k -= length;
+    k = from;
   }
-  for (k = 0; k < i; k += step_length[k]) {
-    if (step_length[k] == 1)
+  step_from[0] = static_cast<std::uint16_t>(next_length);
+  step_distance[0] = static_cast<std::uint16_t>(next_distance);
+  for (k = 0; k < i; k += step_from[k]) {
+    if (step_from[k] == 1)
       PutLiteral(w[p + k]);
     else
-      PutMatch(step_length[k], step_distance[k]);
+      PutMatch(step_from[k], step_distance[k]);
   }
   if (i >= n) {
     PassOver(p + n, p + i, found);
