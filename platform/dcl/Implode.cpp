@@ -967,16 +967,16 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
     const unsigned here = cost[i];
     relax(i + 1, here + LiteralBits(w[p + i]));
     if (count == 0) continue;
-    if (kept_count + count > kKept) resolve(i + kMaxMatch + 1);
+    if (kept_count + count > kKept) resolve(i + kMaxMatch);
     first[i] = static_cast<std::uint16_t>(kept_count);
-    for (unsigned k = 0; k < count; ++k)
-      kept[kept_count + k] = {static_cast<std::uint16_t>(list[k].length), static_cast<std::uint16_t>(list[k].distance)};
+    Kept* const keep = kept + kept_count;
     kept_count += count;
     const auto at = static_cast<std::uint16_t>(i);
     unsigned length = kMinMatch;
     const unsigned room = kMaxMatch;
     for (unsigned k = 0; k < count && length <= room; ++k) {
       const Match m = list[k];
+      keep[k] = {static_cast<std::uint16_t>(m.length), static_cast<std::uint16_t>(m.distance)};
       if (length == 2) {
         // A length-2 match has distance bits of its own and a shorter reach.
         if (m.distance <= kMaxDistance2) relax(i + 2, here + kLengthEntries[2].count + DistanceBits(2, m.distance));

@@ -294,6 +294,14 @@ TEST(DclRoundTrip, EveryModeAndDictionary) {
       {"copies", Copies(200000, 9)},
       {"rows", Rows(300000, 4)},
       {"short_runs", ShortRuns(100000, 6)},
+      // Many matches at every position, more in a block than the parse
+      // keeps at once.
+      {"two_values", [] {
+         std::mt19937 rng(8);
+         Bytes b(30000);
+         for (auto& x : b) x = static_cast<std::uint8_t>('a' + rng() % 2);
+         return b;
+       }()},
       {"all_bytes", [] {
          Bytes b;
          for (int r = 0; r < 3; ++r)
