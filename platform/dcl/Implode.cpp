@@ -196,10 +196,12 @@ class Imploder {
   unsigned ParseBlock(unsigned p, unsigned n);
   void TrackRun(unsigned q);
   void StartRun(unsigned q);
-  // The current run changed: its earlier runs are found when first asked.
+  // The current run changed: where its deep part ends is kept, its earlier
+  // runs are found when first asked.
   void FindAligned() {
     aligned_stale_ = true;
     firsts_stale_ = true;
+    deep_ = run_ - run_start_ > kRunKeep ? run_ - kRunKeep : run_start_;
   }
   void Aligned();
   unsigned RunMatches(unsigned q, Match* found);
@@ -248,6 +250,8 @@ class Imploder {
   unsigned run_start_ = 0;  // the last run of one byte met: its start,
   unsigned run_ = 0;        // its end
   unsigned end_seen_ = 0;   // and end_ when its end was found
+  unsigned deep_ = 0;       // the end of its deep part (from run_start_ + 1
+                            // on, more than kRunKeep before run_), if any
   unsigned newest_run_ = kNone;  // ring entry of the newest run
   unsigned aligned_ = 0;    // entries of s_.aligned_distance for that run
   unsigned most_after_ = 0;  // the largest of their s_.aligned_after
@@ -652,7 +656,7 @@ void Imploder::Aligned() {
 // from q on where that holds for every position but the reaching, or q.
 unsigned Imploder::SkipBound(unsigned q) {
   TrackRun(q);
-  if (q >= run_ || q <= run_start_ + 1 || run_ - q <= kRunKeep || run_ - run_start_ <= kRunKeep) return q;
+  if (q <= run_start_ + 1 || q >= deep_) return q;
   const unsigned in_run = run_ - q;
   if (firsts_stale_ || in_run < next_first_) {
     Aligned();
@@ -674,8 +678,8 @@ unsigned Imploder::SkipBound(unsigned q) {
 // it lies deep in a run.
 unsigned Imploder::MatchesAt(unsigned q, Match* found) {
   TrackRun(q);
+  if (q > run_start_ && q < deep_) return RunMatches(q, found);
   if (q >= run_ || run_ - run_start_ <= kRunKeep) return Insert(q, found);
-  if (q > run_start_ && run_ - q > kRunKeep) return RunMatches(q, found);
   if (q > run_start_) {
     // Near the run's end the byte before, which is in no tree, is the
     // nearest string for every length up to the run's end: it goes in
@@ -796,7 +800,7 @@ unsigned Imploder::RunMatches(unsigned q, Match* found) {
 // shorter costs at most kLongerBits[s] less.
 unsigned Imploder::NothingToGain(unsigned q, const std::uint16_t* cost, unsigned most) {
   TrackRun(q);
-  if (q >= run_ || q <= run_start_ || run_ - q <= kRunKeep || run_ - run_start_ <= kRunKeep) return 0;
+  if (q <= run_start_ || q >= deep_) return 0;
   Aligned();
   const unsigned far = run_ + most_after_;
   // A match of kNiceLength is sent at once, which is no relaxation.
