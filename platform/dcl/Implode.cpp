@@ -373,22 +373,35 @@ struct TreeWalk {
     }
     return true;
   }
+};
 
 #if defined(__SSE2__)
-  // Step without a branch on the way down, for two walks made together
-  // whose loads then overlap: sixteen bytes are compared at once, the
-  // order of the first that differ read from the same compare, and both
-  // links of the node read with it.
-  inline bool FlatStep(const std::uint8_t* w, std::uint16_t* tree, unsigned bias, unsigned turn, unsigned reach) {
-    if (p - c - 1 >= reach || depth == 0) {
-      *smaller = *larger = kNone;
+// A TreeWalk for two walks made together, stepping without a branch on
+// the way down so that the loads of both overlap: sixteen bytes are
+// compared at once, the order of the first that differ read from the same
+// compare, both links of a node read with it, and the two sides kept in
+// arrays indexed by the way taken.
+struct FlatWalk {
+  static constexpr unsigned limit = kMaxMatch;  // both far from the end
+  unsigned p, c;
+  std::uint16_t* side[2];  // larger, smaller
+  unsigned side_length[2];
+  unsigned best = 1, count = 0;
+  Match* found;
+
+  explicit FlatWalk(const TreeWalk& t)
+      : p(t.p), c(t.c), side{t.larger, t.smaller}, side_length{0, 0}, found(t.found) {}
+
+  // Returns false once the string is in the tree.
+  inline bool Step(const std::uint8_t* w, std::uint16_t* tree, unsigned bias, unsigned turn, unsigned reach) {
+    if (p - c - 1 >= reach) {
+      *side[0] = *side[1] = kNone;
       return false;
     }
-    --depth;
     std::uint16_t* const pair = &tree[2 * ((c + turn) & (kDictMax - 1))];
     std::uint32_t links;
     std::memcpy(&links, pair, sizeof links);
-    unsigned length = std::min(smaller_length, larger_length);
+    unsigned length = std::min(side_length[0], side_length[1]);
     unsigned go = 0;  // 1 when the node's string is the smaller
     for (; length < limit; length += 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c + length));
@@ -409,24 +422,30 @@ struct TreeWalk {
     count += length > best;
     best = std::max(best, length);
     if (length == limit) {
-      *smaller = static_cast<std::uint16_t>(links);
-      *larger = static_cast<std::uint16_t>(links >> 16);
+      *side[1] = static_cast<std::uint16_t>(links);
+      *side[0] = static_cast<std::uint16_t>(links >> 16);
       return false;
     }
-    const std::uintptr_t to = 0 - std::uintptr_t{go};
-    const unsigned mask = static_cast<unsigned>(to);
-    const auto s_at = reinterpret_cast<std::uintptr_t>(smaller), l_at = reinterpret_cast<std::uintptr_t>(larger);
-    *reinterpret_cast<std::uint16_t*>((s_at & to) | (l_at & ~to)) = static_cast<std::uint16_t>(c + bias);
-    const auto child = reinterpret_cast<std::uintptr_t>(pair) + 2 * go;
-    smaller = reinterpret_cast<std::uint16_t*>((child & to) | (s_at & ~to));
-    larger = reinterpret_cast<std::uint16_t*>((l_at & to) | (child & ~to));
-    smaller_length = (length & mask) | (smaller_length & ~mask);
-    larger_length = (larger_length & mask) | (length & ~mask);
+    *side[go] = static_cast<std::uint16_t>(c + bias);
+    side[go] = pair + go;
+    side_length[go] = length;
     c = static_cast<std::uint16_t>((links >> (16 * go)) - bias);
     return true;
   }
-#endif
+
+  // The walk as it stands, for the rest made alone.
+  void Into(TreeWalk& t, unsigned depth) const {
+    t.c = c;
+    t.larger = side[0];
+    t.smaller = side[1];
+    t.larger_length = side_length[0];
+    t.smaller_length = side_length[1];
+    t.best = best;
+    t.depth = depth;
+    t.count = count;
+  }
 };
+#endif
 
 // Whether the position after q, once the run state is kept on q, goes into
 // its tree: told from the bytes alone, without touching the run state, and
@@ -472,7 +491,8 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
     return TreeWalk{q, c, std::min<unsigned>(kMaxMatch, end_ - q), &tree[slot], &tree[slot + 1], to};
   };
   const unsigned hash = Hash2(w + p);
-  if (InsertsNext(p) && Hash2(w + p + 1) != hash) {
+  // (Both far enough from the end for a match of kMaxMatch.)
+  if (InsertsNext(p) && Hash2(w + p + 1) != hash && end_ - p > kMaxMatch) {
     TreeWalk a = start(p, found);
     TreeWalk b = start(p + 1, next_found_);
     __builtin_prefetch(&tree[2 * ((offset(s_.head[Hash2(w + p + 2)]) + turn) & (kDictMax - 1))]);
@@ -483,10 +503,23 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
     b.smaller = &held[0];
     b.larger = &held[1];
     bool more_a = true, more_b = true;
-    while (more_a && more_b) {
-      more_a = a.FlatStep(w, tree, bias, turn, reach);
-      more_b = b.FlatStep(w, tree, bias, turn, reach);
+#if defined(__SSE2__)
+    {
+      FlatWalk fa(a), fb(b);
+      unsigned depth = kMaxDepth;
+      for (; more_a && more_b; --depth) {
+        if (depth == 0) {
+          *fa.side[0] = *fa.side[1] = *fb.side[0] = *fb.side[1] = kNone;
+          more_a = more_b = false;
+          break;
+        }
+        more_a = fa.Step(w, tree, bias, turn, reach);
+        more_b = fb.Step(w, tree, bias, turn, reach);
+      }
+      fa.Into(a, depth);
+      fb.Into(b, depth);
     }
+#endif
     while (more_a) more_a = a.Step(w, tree, bias, turn, reach);
     while (more_b) more_b = b.Step(w, tree, bias, turn, reach);
     tree[slot] = held[0];
