@@ -253,6 +253,37 @@ class Imploder {
   unsigned deep_ = 0;       // the end of its deep part (from run_start_ + 1
                             // on, more than kRunKeep before run_), if any
   unsigned newest_run_ = kNone;  // ring entry of the newest run
+  // The runs of the ring also by their byte and the byte after, hashed:
+  // the newest of each hash, the run before it of the same hash, and the
+  // two bytes of each run (the byte after in the high half). A run whose
+  // end is the end of the input so far waits in linked_later_ for its byte
+  // after.
+  static constexpr unsigned kPairBits = 9;
+  std::uint16_t last_pair_[1u << kPairBits];
+  std::uint16_t pair_before_[kRuns];
+  std::uint16_t pair_[kRuns];
+  unsigned linked_later_ = kNone;
+  static unsigned PairHash(unsigned pair) {
+    return ((pair & 0xFF) ^ ((pair >> 8) * 157u)) & ((1u << kPairBits) - 1);
+  }
+  void LinkPair(unsigned k, unsigned pair) {
+    const unsigned h = PairHash(pair);
+    pair_[k] = static_cast<std::uint16_t>(pair);
+    pair_before_[k] = last_pair_[h];
+    last_pair_[h] = static_cast<std::uint16_t>(k);
+  }
+  // The waiting run is linked once the byte after it is in and differs
+  // (where it is the same, the run goes on and is found again).
+  void LinkWaiting() {
+    if (linked_later_ == kNone) return;
+    const unsigned e = s_.run_end[linked_later_];
+    if (e == 0) {
+      linked_later_ = kNone;
+    } else if (e < end_ && s_.window[e] != s_.window[e - 1]) {
+      LinkPair(linked_later_, s_.window[e - 1] | s_.window[e] << 8);
+      linked_later_ = kNone;
+    }
+  }
   unsigned aligned_ = 0;    // entries of s_.aligned_distance for that run
   unsigned most_after_ = 0;  // the largest of their s_.aligned_after
   unsigned next_first_ = 0;  // see SkipInRun
@@ -608,11 +639,18 @@ void Imploder::StartRun(unsigned q) {
   // A run that starts again after a slide is the newest already.
   if (newest_run_ != kNone && s_.run_end[newest_run_] == end) return;
   const unsigned k = newest_run_ == kNone ? 0 : (newest_run_ + 1) % kRuns;
+  // A run still waiting goes on into this one.
+  LinkWaiting();
+  linked_later_ = kNone;
   s_.run_end[k] = static_cast<std::uint16_t>(end);
   s_.run_length[k] = static_cast<std::uint16_t>(std::min(end - start, 0xFFFFu));
   s_.run_before[k] = s_.last_run[byte];
   s_.last_run[byte] = static_cast<std::uint16_t>(k);
   newest_run_ = k;
+  if (end < end_)
+    LinkPair(k, byte | w[end] << 8);
+  else
+    linked_later_ = k;
 }
 
 // Calls f(end, length) for each run of `byte` that ends at or before
@@ -644,11 +682,28 @@ void Imploder::Aligned() {
   if (run_ - run_start_ <= kRunKeep) return;
   const unsigned after = std::min<unsigned>(kMaxMatch, end_ - run_);
   if (after == 0) return;
-  const std::uint8_t next = w[run_];
+  const std::uint8_t byte = w[run_start_], next = w[run_];
   // No string of the run is longer than it: an earlier run as long serves
   // as well as a longer one.
   const unsigned whole = run_ - run_start_;
-  ForEarlierRuns(s_, w[run_start_], run_start_, run_, dict_size_, [&](unsigned e, unsigned run) {
+  LinkWaiting();
+  // The runs of the byte followed by `next`, nearest first, as
+  // ForEarlierRuns would meet them.
+  const unsigned pair = byte | next << 8;
+  auto each = [&](auto f) {
+    unsigned last_end = 0x10000;
+    for (unsigned k = last_pair_[PairHash(pair)]; k != kNone; k = pair_before_[k]) {
+      const unsigned e = s_.run_end[k];
+      if (e == 0 || e >= last_end) return;
+      last_end = e;
+      if (pair_[k] != pair) continue;
+      if (w[e - 1] != byte) return;
+      if (e > run_start_) continue;
+      if (run_ - e > dict_size_) return;
+      if (!f(e, static_cast<unsigned>(s_.run_length[k]))) return;
+    }
+  };
+  each([&](unsigned e, unsigned run) {
     if (run <= kRunKeep || w[e] != next) return true;
     const unsigned length = std::min(run, whole);
     const unsigned agree = LongMatchLength(w + e, w + run_, after);
@@ -1122,6 +1177,7 @@ unsigned Imploder::Run() {
   std::fill(std::begin(s_.head), std::end(s_.head), kNone);
   std::fill(std::begin(s_.below), std::end(s_.below), kNone);
   std::fill(std::begin(s_.last_run), std::end(s_.last_run), kNone);
+  std::fill(std::begin(last_pair_), std::end(last_pair_), kNone);
   s_.out[0] = static_cast<std::uint8_t>(coded_ ? kAscii : kBinary);
   s_.out[1] = static_cast<std::uint8_t>(dict_bits_);
   out_len_ = 2;
