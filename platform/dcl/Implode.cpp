@@ -250,6 +250,7 @@ class Imploder {
   unsigned run_start_ = 0;  // the last run of one byte met: its start,
   unsigned run_ = 0;        // its end
   unsigned end_seen_ = 0;   // and end_ when its end was found
+  unsigned tracked_ = kNone;  // the position TrackRun saw last
   unsigned deep_ = 0;       // the end of its deep part (from run_start_ + 1
                             // on, more than kRunKeep before run_), if any
   unsigned newest_run_ = kNone;  // ring entry of the newest run
@@ -303,6 +304,7 @@ class Imploder {
 };
 
 void Imploder::Fill() {
+  tracked_ = kNone;
   while (!at_end_ && end_ < kWindowSize) {
     unsigned size = kWindowSize - end_;
     const unsigned n = read_(reinterpret_cast<char*>(s_.window + end_), size, param_);
@@ -316,6 +318,7 @@ void Imploder::Fill() {
 }
 
 void Imploder::Slide() {
+  tracked_ = kNone;
   std::memmove(s_.window, s_.window + kSlide, end_ - kSlide);
   end_ -= kSlide;
   turn_ = (turn_ + kSlide) % kDictMax;
@@ -604,6 +607,10 @@ unsigned Imploder::Search(unsigned p, Match* found) const {
 
 // Keeps run_start_ and run_ on the run of one byte that q is in, if any.
 inline void Imploder::TrackRun(unsigned q) {
+  // The parse asks up to three times for a position: only a fill or a
+  // slide, which forget tracked_, can change the answer.
+  if (q == tracked_) return;
+  tracked_ = q;
   const std::uint8_t* const w = s_.window;
   if (q < run_) {
     // The run went on past the input in the window when it was met.
