@@ -64,8 +64,9 @@ struct ImplodeState {
   std::uint8_t window[kWindowSize + kWindowPad];
   std::uint8_t out[kOutSize + 8];
   // The last runs of one byte longer than kRunKeep, in a ring: where each
-  // ends (0 once gone from the window), how long it is, and the run before
-  // it of the same byte; and the newest run of each byte.
+  // ends plus the run bias (less it, 0 or kGone or more once gone from the
+  // window), how long it is (of which the part still in the window counts),
+  // and the run before it of the same byte; and the newest run of each byte.
   std::uint16_t run_end[kRuns];
   std::uint16_t run_length[kRuns];
   std::uint16_t run_before[kRuns];
@@ -247,6 +248,7 @@ class Imploder {
   unsigned end_ = 0;    // bytes of the window holding input
   unsigned turn_ = 0;   // the tree slot of position q is (q + turn_) mod kDictMax
   unsigned bias_ = 0;   // tree entries are positions plus this
+  unsigned run_bias_ = 0;  // and the ends of runs in the ring
   unsigned run_start_ = 0;  // the last run of one byte met: its start,
   unsigned run_ = 0;        // its end
   unsigned end_seen_ = 0;   // and end_ when its end was found
@@ -277,8 +279,8 @@ class Imploder {
   // (where it is the same, the run goes on and is found again).
   void LinkWaiting() {
     if (linked_later_ == kNone) return;
-    const unsigned e = s_.run_end[linked_later_];
-    if (e == 0) {
+    const unsigned e = static_cast<std::uint16_t>(s_.run_end[linked_later_] - run_bias_);
+    if (e == 0 || e >= kGone) {
       linked_later_ = kNone;
     } else if (e < end_ && s_.window[e] != s_.window[e - 1]) {
       LinkPair(linked_later_, s_.window[e - 1] | s_.window[e] << 8);
@@ -334,16 +336,18 @@ void Imploder::Slide() {
     bias_ = 0;
   }
   bias_ += kSlide;
+  // So are the ends of runs: those before the window are gone.
+  if (run_bias_ + kSlide > kMaxBias) {
+    for (std::uint16_t& e : s_.run_end) {
+      const auto offset = static_cast<std::uint16_t>(e - run_bias_);
+      e = offset < kGone ? offset : 0;
+    }
+    run_bias_ = 0;
+  }
+  run_bias_ += kSlide;
   run_ = run_ >= kSlide ? run_ - kSlide : 0;
   run_start_ = run_start_ >= kSlide ? run_start_ - kSlide : 0;
   end_seen_ = end_seen_ >= kSlide ? end_seen_ - kSlide : 0;
-  // Runs that end before the window are forgotten, the others keep the
-  // part still in it.
-  for (unsigned k = 0; k < kRuns; ++k) {
-    const unsigned e = s_.run_end[k];
-    s_.run_end[k] = static_cast<std::uint16_t>(e > kSlide ? e - kSlide : 0);
-    s_.run_length[k] = std::min(s_.run_length[k], s_.run_end[k]);
-  }
   FindAligned();
 }
 
@@ -618,8 +622,8 @@ inline void Imploder::TrackRun(unsigned q) {
       const unsigned old = run_;
       run_ = RunEnd(w, run_, end_, w[q]);
       end_seen_ = end_;
-      if (newest_run_ != kNone && s_.run_end[newest_run_] == old) {
-        s_.run_end[newest_run_] = static_cast<std::uint16_t>(run_);
+      if (newest_run_ != kNone && s_.run_end[newest_run_] == static_cast<std::uint16_t>(old + run_bias_)) {
+        s_.run_end[newest_run_] = static_cast<std::uint16_t>(run_ + run_bias_);
         s_.run_length[newest_run_] = static_cast<std::uint16_t>(std::min(run_ - run_start_, 0xFFFFu));
       }
       FindAligned();
@@ -644,12 +648,12 @@ void Imploder::StartRun(unsigned q) {
   FindAligned();
   if (end - start <= kRunKeep) return;
   // A run that starts again after a slide is the newest already.
-  if (newest_run_ != kNone && s_.run_end[newest_run_] == end) return;
+  if (newest_run_ != kNone && s_.run_end[newest_run_] == static_cast<std::uint16_t>(end + run_bias_)) return;
   const unsigned k = newest_run_ == kNone ? 0 : (newest_run_ + 1) % kRuns;
   // A run still waiting goes on into this one.
   LinkWaiting();
   linked_later_ = kNone;
-  s_.run_end[k] = static_cast<std::uint16_t>(end);
+  s_.run_end[k] = static_cast<std::uint16_t>(end + run_bias_);
   s_.run_length[k] = static_cast<std::uint16_t>(std::min(end - start, 0xFFFFu));
   s_.run_before[k] = s_.last_run[byte];
   s_.last_run[byte] = static_cast<std::uint16_t>(k);
@@ -663,18 +667,19 @@ void Imploder::StartRun(unsigned q) {
 // Calls f(end, length) for each run of `byte` that ends at or before
 // `before` and at most `reach` before `from`, nearest first. The links
 // of the ring are followed while the ends fall and the byte fits: an entry
-// overwritten since was linked is newer, so it ends later.
+// overwritten since was linked is newer, so it ends later (and a gone one
+// ends at kGone or later).
 template <typename F>
-inline void ForEarlierRuns(const ImplodeState& s, std::uint8_t byte, unsigned before, unsigned from,
-                           unsigned reach, F f) {
-  unsigned last_end = 0x10000;
+inline void ForEarlierRuns(const ImplodeState& s, unsigned run_bias, std::uint8_t byte, unsigned before,
+                           unsigned from, unsigned reach, F f) {
+  unsigned last_end = kGone;
   for (unsigned k = s.last_run[byte]; k != kNone; k = s.run_before[k]) {
-    const unsigned e = s.run_end[k];
+    const unsigned e = static_cast<std::uint16_t>(s.run_end[k] - run_bias);
     if (e == 0 || e >= last_end || s.window[e - 1] != byte) return;
     last_end = e;
     if (e > before) continue;
     if (from - e > reach) return;
-    if (!f(e, static_cast<unsigned>(s.run_length[k]))) return;
+    if (!f(e, std::min<unsigned>(s.run_length[k], e))) return;
   }
 }
 
@@ -698,16 +703,16 @@ void Imploder::Aligned() {
   // ForEarlierRuns would meet them.
   const unsigned pair = byte | next << 8;
   auto each = [&](auto f) {
-    unsigned last_end = 0x10000;
+    unsigned last_end = kGone;
     for (unsigned k = last_pair_[PairHash(pair)]; k != kNone; k = pair_before_[k]) {
-      const unsigned e = s_.run_end[k];
+      const unsigned e = static_cast<std::uint16_t>(s_.run_end[k] - run_bias_);
       if (e == 0 || e >= last_end) return;
       last_end = e;
       if (pair_[k] != pair) continue;
       if (w[e - 1] != byte) return;
       if (e > run_start_) continue;
       if (run_ - e > dict_size_) return;
-      if (!f(e, static_cast<unsigned>(s_.run_length[k]))) return;
+      if (!f(e, std::min<unsigned>(s_.run_length[k], e))) return;
     }
   };
   each([&](unsigned e, unsigned run) {
@@ -820,7 +825,7 @@ unsigned Imploder::StartMatches(unsigned q, Match* found) {
   const unsigned whole = std::min(run_ - q, limit);
   Match shorter[kMaxMatch];
   unsigned best = kRunKeep, n = 0;
-  ForEarlierRuns(s_, w[q], q, q, dict_size_, [&](unsigned e, unsigned run) {
+  ForEarlierRuns(s_, run_bias_, w[q], q, q, dict_size_, [&](unsigned e, unsigned run) {
     // The string l bytes before the end is l back from q + l.
     const unsigned gap = q - e;
     const unsigned fit = std::min(run, whole);
