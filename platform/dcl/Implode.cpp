@@ -249,6 +249,11 @@ class Imploder {
   unsigned turn_ = 0;   // the tree slot of position q is (q + turn_) mod kDictMax
   unsigned bias_ = 0;   // tree entries are positions plus this
   unsigned run_bias_ = 0;  // and the ends of runs in the ring
+  std::uint64_t slid_ = 0;  // bytes slid out of the window so far
+  // By byte, one more than the input position of the last string in the
+  // trees that may start with four of it, or 0: only a run whose end was
+  // cut by the end of the window can leave one.
+  std::uint64_t doubtful_[256];
   unsigned run_start_ = 0;  // the last run of one byte met: its start,
   unsigned run_ = 0;        // its end
   unsigned end_seen_ = 0;   // and end_ when its end was found
@@ -336,6 +341,7 @@ void Imploder::Slide() {
     bias_ = 0;
   }
   bias_ += kSlide;
+  slid_ += kSlide;
   // So are the ends of runs: those before the window are gone.
   if (run_bias_ + kSlide > kMaxBias) {
     for (std::uint16_t& e : s_.run_end) {
@@ -589,6 +595,10 @@ unsigned Imploder::Search(unsigned p, Match* found) const {
   unsigned smaller_length = 0, larger_length = 0;
   unsigned best = 1, count = 0;
   const unsigned reach = std::min(dict_size_, kDictMax - 1);
+  // The strings in the trees start with at most three of the run's byte,
+  // unless one that may not is near.
+  const std::uint64_t doubt = doubtful_[w[p]];
+  const unsigned most = doubt != 0 && slid_ + p < doubt + kDictMax + kMaxMatch ? limit : kRunKeep;
   for (unsigned depth = kMaxDepth; depth > 0 && p - c - 1 < reach; --depth) {
     const std::uint16_t* const pair = &tree[2 * ((c + turn_) & (kDictMax - 1))];
     unsigned length = std::min(smaller_length, larger_length);
@@ -597,7 +607,7 @@ unsigned Imploder::Search(unsigned p, Match* found) const {
       best = length;
       found[count++] = {length, p - c, true};
     }
-    if (length == limit) break;
+    if (length >= std::min(limit, most)) break;
     if (w[c + length] < w[p + length]) {
       smaller_length = length;
       c = offset(pair[1]);
@@ -620,6 +630,8 @@ inline void Imploder::TrackRun(unsigned q) {
     // The run went on past the input in the window when it was met.
     if (run_ == end_seen_ && run_ < end_ && w[run_] == w[q]) {
       const unsigned old = run_;
+      // The last positions before the cut may be in the trees.
+      if (q + kRunKeep + 1 > old) doubtful_[w[q]] = slid_ + q + 1;
       run_ = RunEnd(w, run_, end_, w[q]);
       end_seen_ = end_;
       if (newest_run_ != kNone && s_.run_end[newest_run_] == static_cast<std::uint16_t>(old + run_bias_)) {
@@ -640,6 +652,7 @@ void Imploder::StartRun(unsigned q) {
   const std::uint8_t byte = w[q];
   unsigned start = q;
   while (start > 0 && w[start - 1] == byte) --start;
+  if (start < q) doubtful_[byte] = slid_ + q + 1;
   unsigned end = q + 1;
   end = RunEnd(w, end, end_, byte);
   run_start_ = start;
@@ -1190,6 +1203,7 @@ unsigned Imploder::Run() {
   std::fill(std::begin(s_.below), std::end(s_.below), kNone);
   std::fill(std::begin(s_.last_run), std::end(s_.last_run), kNone);
   std::fill(std::begin(last_pair_), std::end(last_pair_), kNone);
+  std::fill(std::begin(doubtful_), std::end(doubtful_), 0);
   s_.out[0] = static_cast<std::uint8_t>(coded_ ? kAscii : kBinary);
   s_.out[1] = static_cast<std::uint8_t>(dict_bits_);
   out_len_ = 2;
