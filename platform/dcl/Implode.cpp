@@ -208,7 +208,7 @@ class Imploder {
   unsigned RunMatches(unsigned q, Match* found);
   unsigned StartMatches(unsigned q, Match* found);
   unsigned NothingToGain(unsigned q, const std::uint16_t* cost, unsigned most);
-  unsigned MatchesAt(unsigned q, Match* found);
+  unsigned MatchesAt(unsigned q, Match* found, const Match*& list);
   unsigned SkipBound(unsigned q);
   // Puts the positions from `from` to `to` into their trees, as MatchesAt
   // does, for a stretch the parse passes over: the part of a run that
@@ -257,7 +257,6 @@ class Imploder {
   unsigned run_start_ = 0;  // the last run of one byte met: its start,
   unsigned run_ = 0;        // its end
   unsigned end_seen_ = 0;   // and end_ when its end was found
-  unsigned tracked_ = kNone;  // the position TrackRun saw last
   unsigned deep_ = 0;       // the end of its deep part (from run_start_ + 1
                             // on, more than kRunKeep before run_), if any
   unsigned newest_run_ = kNone;  // ring entry of the newest run
@@ -311,7 +310,6 @@ class Imploder {
 };
 
 void Imploder::Fill() {
-  tracked_ = kNone;
   while (!at_end_ && end_ < kWindowSize) {
     unsigned size = kWindowSize - end_;
     const unsigned n = read_(reinterpret_cast<char*>(s_.window + end_), size, param_);
@@ -325,7 +323,6 @@ void Imploder::Fill() {
 }
 
 void Imploder::Slide() {
-  tracked_ = kNone;
   std::memmove(s_.window, s_.window + kSlide, end_ - kSlide);
   end_ -= kSlide;
   turn_ = (turn_ + kSlide) % kDictMax;
@@ -621,10 +618,6 @@ unsigned Imploder::Search(unsigned p, Match* found) const {
 
 // Keeps run_start_ and run_ on the run of one byte that q is in, if any.
 inline void Imploder::TrackRun(unsigned q) {
-  // The parse asks up to three times for a position: only a fill or a
-  // slide, which forget tracked_, can change the answer.
-  if (q == tracked_) return;
-  tracked_ = q;
   const std::uint8_t* const w = s_.window;
   if (q < run_) {
     // The run went on past the input in the window when it was met.
@@ -768,8 +761,6 @@ void Imploder::Aligned() {
 // the string of an earlier run first fits. Returns the end of the stretch
 // from q on where that holds for every position but the reaching, or q.
 unsigned Imploder::SkipBound(unsigned q) {
-  TrackRun(q);
-  if (q <= run_start_ + 1 || q >= deep_) return q;
   const unsigned in_run = run_ - q;
   if (firsts_stale_ || in_run < next_first_) {
     Aligned();
@@ -779,19 +770,17 @@ unsigned Imploder::SkipBound(unsigned q) {
     next_first_ = 0;
     for (unsigned k = 0; k < aligned_; ++k) {
       const unsigned first = std::min<unsigned>(s_.aligned_run[k], whole);
-      if (first <= in_run) next_first_ = std::max(next_first_, first);
+      next_first_ = std::max(next_first_, first <= in_run ? first : 0);
     }
     firsts_stale_ = false;
   }
   if (in_run == next_first_) return q;
-  return std::min(run_ - kRunKeep, run_ - next_first_);
+  return std::min(deep_, run_ - next_first_);
 }
 
 // The matches at q, as Insert gives them, and q put into its tree unless
 // it lies deep in a run.
-unsigned Imploder::MatchesAt(unsigned q, Match* found) {
-  TrackRun(q);
-  if (q > run_start_ && q < deep_) return RunMatches(q, found);
+unsigned Imploder::MatchesAt(unsigned q, Match* found, const Match*& list) {
   if (q >= run_ || run_ - run_start_ <= kRunKeep) return Insert(q, found);
   if (q > run_start_) {
     // Near the run's end the byte before, which is in no tree, is the
@@ -802,9 +791,8 @@ unsigned Imploder::MatchesAt(unsigned q, Match* found) {
     const unsigned count = Insert(q, found + 1);
     unsigned k = 0;
     while (k < count && found[k + 1].length <= in_run) ++k;
-    if (k > 0)
-      for (unsigned j = k; j < count; ++j) found[j + 1 - k] = found[j + 1];
-    found[0] = {in_run, 1, true};
+    found[k] = {in_run, 1, true};
+    list = found + k;
     return count - k + 1;
   }
   // At the start of a long run the strings of earlier runs that it matches
@@ -912,8 +900,6 @@ unsigned Imploder::RunMatches(unsigned q, Match* found) {
 // lanes of q leave to spare tells for the positions after it: a step s
 // shorter costs at most kLongerBits[s] less.
 unsigned Imploder::NothingToGain(unsigned q, const std::uint16_t* cost, unsigned most) {
-  TrackRun(q);
-  if (q <= run_start_ || q >= deep_) return 0;
   Aligned();
   const unsigned far = run_ + most_after_;
   // A match of kNiceLength is sent at once, which is no relaxation.
@@ -1056,27 +1042,37 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
   };
   Match nice{};
   for (; i < n; ++i) {
-    if (i > 0) {
-      const unsigned bound = std::min(SkipBound(p + i), p + n) - p;
-      const int start = static_cast<int>(run_start_) - static_cast<int>(p);
-      unsigned k = i;
-      while (k < bound && (cost[k] == 0xFFFF || static_cast<int>(step_from[k] & ~kResolved) > start)) ++k;
-      if (k > i) {
-        i = k - 1;
+    const unsigned q = p + i;
+    TrackRun(q);
+    unsigned count;
+    const Match* list = found;
+    if (q > run_start_ && q < deep_) {
+      // Deep in a run, which keeps q out of the trees: where no step from
+      // q can make a way cheaper, q is passed over.
+      if (i > 0 && q > run_start_ + 1) {
+        const unsigned bound = std::min(SkipBound(q), p + n) - p;
+        const int start = static_cast<int>(run_start_) - static_cast<int>(p);
+        unsigned k = i;
+        while (k < bound && (cost[k] == 0xFFFF || static_cast<int>(step_from[k] & ~kResolved) > start)) ++k;
+        if (k > i) {
+          i = k - 1;
+          continue;
+        }
+      }
+      if (cost[i] == 0xFFFF) {
+        Aligned();
         continue;
       }
-    }
-    const unsigned q = p + i;
-    if (cost[i] != 0xFFFF) {
       if (const unsigned passed = NothingToGain(q, cost + i, n - i)) {
         i += passed - 1;
         continue;
       }
+      count = RunMatches(q, found);
+    } else {
+      count = MatchesAt(q, found, list);
+      // Only steps the parse passed over lead here.
+      if (cost[i] == 0xFFFF) continue;
     }
-    const unsigned count = MatchesAt(q, found);
-    const Match* const list = found;
-    // Only steps the parse passed over lead here.
-    if (cost[i] == 0xFFFF) continue;
     if (count > 0 && list[count - 1].length >= kNiceLength) {
       nice = list[count - 1];
       break;
