@@ -195,7 +195,7 @@ class Imploder {
   bool InsertsNext(unsigned q) const;
   unsigned Search(unsigned p, Match* found) const;
   unsigned ParseBlock(unsigned p, unsigned n);
-  void TrackRun(unsigned q);
+  bool TrackRun(unsigned q);
   void StartRun(unsigned q);
   // The current run changed: where its deep part ends is kept, its earlier
   // runs are found when first asked.
@@ -616,8 +616,9 @@ unsigned Imploder::Search(unsigned p, Match* found) const {
   return count;
 }
 
-// Keeps run_start_ and run_ on the run of one byte that q is in, if any.
-inline void Imploder::TrackRun(unsigned q) {
+// Keeps run_start_ and run_ on the run of one byte that q is in, if any,
+// and tells whether q is deep in it.
+inline bool Imploder::TrackRun(unsigned q) {
   const std::uint8_t* const w = s_.window;
   if (q < run_) {
     // The run went on past the input in the window when it was met.
@@ -633,9 +634,12 @@ inline void Imploder::TrackRun(unsigned q) {
       }
       FindAligned();
     }
-    return;
+    return q > run_start_ && q < deep_;
   }
-  if (q + 1 < end_ && w[q + 1] == w[q]) StartRun(q);
+  if (q + 1 >= end_ || w[q + 1] != w[q]) return false;
+  // A run found again after a slide may start before q.
+  StartRun(q);
+  return q > run_start_ && q < deep_;
 }
 
 // Finds the run that starts at q (or, after a slide, goes on at q), and
@@ -778,8 +782,8 @@ unsigned Imploder::SkipBound(unsigned q) {
   return std::min(deep_, run_ - next_first_);
 }
 
-// The matches at q, as Insert gives them, and q put into its tree unless
-// it lies deep in a run.
+// The matches at q, not deep in a run, as Insert gives them, from `list`
+// on (found unless moved), and q put into its tree.
 unsigned Imploder::MatchesAt(unsigned q, Match* found, const Match*& list) {
   if (q >= run_ || run_ - run_start_ <= kRunKeep) return Insert(q, found);
   if (q > run_start_) {
@@ -915,12 +919,12 @@ unsigned Imploder::NothingToGain(unsigned q, const std::uint16_t* cost, unsigned
     return cost[s + 1] <= cost[s] + LiteralBits(s_.window[q + s]) &&
            cost[s + 2] <= cost[s] + kLengthBits[2] + kDistanceCode[0].length + 2;
   };
-  if (!short_steps(0)) return 0;
   // The least to spare over the lanes from 3 on.
   unsigned spare = 0xFFFF;
 #if defined(__SSE2__)
   if (reach >= 10) {
     // Eight lanes at a time, all from 3 to reach: the last eight overlap.
+    // They go first, as the lanes past the run's end fail most often.
     const __m128i bs = _mm_set1_epi16(static_cast<short>(here + fewest));
     const __m128i ends = _mm_set1_epi16(static_cast<short>(in_run));
     const __m128i more = _mm_set1_epi16(static_cast<short>(beyond));
@@ -938,9 +942,11 @@ unsigned Imploder::NothingToGain(unsigned q, const std::uint16_t* cost, unsigned
     least = _mm_min_epi16(least, _mm_shuffle_epi32(least, 0xB1));
     least = _mm_min_epi16(least, _mm_shufflelo_epi16(least, 0xB1));
     spare = static_cast<unsigned>(_mm_cvtsi128_si32(least) & 0xFFFF);
+    if (!short_steps(0)) return 0;
   } else
 #endif
   {
+    if (!short_steps(0)) return 0;
     for (unsigned l = 3; l <= reach; ++l) {
       const unsigned bound = here + fewest + (l > in_run ? beyond : 0) + kLengthBits[l];
       if (cost[l] > bound) return 0;
@@ -1043,10 +1049,9 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
   Match nice{};
   for (; i < n; ++i) {
     const unsigned q = p + i;
-    TrackRun(q);
     unsigned count;
     const Match* list = found;
-    if (q > run_start_ && q < deep_) {
+    if (TrackRun(q)) {
       // Deep in a run, which keeps q out of the trees: where no step from
       // q can make a way cheaper, q is passed over.
       if (i > 0 && q > run_start_ + 1) {
