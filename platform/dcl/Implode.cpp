@@ -163,8 +163,17 @@ inline unsigned LongMatchLength(const std::uint8_t* a, const std::uint8_t* b, un
 
 // Where the run of `byte` from `from` on ends, at `end` at the latest.
 inline unsigned RunEnd(const std::uint8_t* w, unsigned from, unsigned end, std::uint8_t byte) {
-  const std::uint64_t all = 0x0101010101010101u * byte;
   unsigned i = from;
+#if defined(__SSE2__)
+  // Long runs are common: sixteen bytes at a time.
+  const __m128i bytes = _mm_set1_epi8(static_cast<char>(byte));
+  for (; i + 16 <= end; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + i));
+    const unsigned differ = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, bytes))) ^ 0xFFFFu;
+    if (differ != 0) return i + static_cast<unsigned>(std::countr_zero(differ));
+  }
+#endif
+  const std::uint64_t all = 0x0101010101010101u * byte;
   for (; i + 8 <= end; i += 8) {
     const std::uint64_t differ = LoadLe64(w + i) ^ all;
     if (differ != 0) return i + (static_cast<unsigned>(std::countr_zero(differ)) >> 3);
