@@ -836,42 +836,37 @@ unsigned Imploder::StartMatches(unsigned q, Match* found) {
   Aligned();
   const std::uint8_t* const w = s_.window;
   const unsigned limit = std::min<unsigned>(kMaxMatch, end_ - q);
-  const unsigned whole = std::min(run_ - q, limit);
-  Match shorter[kMaxMatch];
-  unsigned best = kRunKeep, n = 0;
+  const unsigned in_run = run_ - q;
+  const unsigned whole = std::min(in_run, limit);
+  // The strings of the runs as long, from the nearest on, are longer than
+  // any of a shorter run: of those only the nearer ones count.
+  unsigned b = 0;
+  while (b < aligned_ && s_.aligned_run[b] < in_run) ++b;
+  const unsigned bound = b < aligned_ ? std::min<unsigned>(dict_size_, s_.aligned_distance[b]) : dict_size_;
+  unsigned best = kRunKeep, count = 0;
   ForEarlierRuns(s_, run_bias_, w[q], q, q, dict_size_, [&](unsigned e, unsigned run) {
     // The string l bytes before the end is l back from q + l.
     const unsigned gap = q - e;
     const unsigned fit = std::min(run, whole);
     for (unsigned l = best + 1; l <= std::min(fit, kRunTail); ++l) {
-      if (gap + l > dict_size_) return false;
-      shorter[n++] = {l, gap + l, true};
+      if (gap + l > bound) return false;
+      found[count++] = {l, gap + l, true};
     }
     best = std::max(best, std::min(fit, kRunTail));
     if (fit > best) {
-      if (gap + fit > dict_size_) return false;
-      shorter[n++] = {fit, gap + fit, true};
+      if (gap + fit > bound) return false;
+      found[count++] = {fit, gap + fit, true};
       best = fit;
     }
     return fit < whole;
   });
-  // Merged by distance with the runs as long, which reach beyond.
-  const unsigned in_run = run_ - q;
-  unsigned a = 0, b = 0, count = 0;
-  best = 0;
-  for (;;) {
-    while (b < aligned_ && s_.aligned_run[b] < in_run) ++b;
-    if (a == n && b == aligned_) break;
-    Match m;
-    if (b == aligned_ || (a < n && shorter[a].distance <= s_.aligned_distance[b])) {
-      m = shorter[a++];
-    } else {
-      m = {std::min(in_run + s_.aligned_after[b], limit), s_.aligned_distance[b], true};
-      ++b;
-    }
-    if (m.length > best) {
-      best = m.length;
-      found[count++] = m;
+  best = count > 0 ? found[count - 1].length : 0;
+  for (; b < aligned_; ++b) {
+    if (s_.aligned_run[b] < in_run) continue;
+    const unsigned length = std::min(in_run + s_.aligned_after[b], limit);
+    if (length > best) {
+      best = length;
+      found[count++] = {length, s_.aligned_distance[b], true};
     }
   }
   return count;
