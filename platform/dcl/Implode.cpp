@@ -817,6 +817,15 @@ unsigned Imploder::MatchesAt(unsigned q, Match* found, const Match*& list) {
   static_assert(kMaxDepth + kMaxMatch <= kMaxCandidates, "room for the strings of earlier runs");
   Match* const aligned = found + kMaxDepth;
   const unsigned extra = StartMatches(q, aligned);
+  // Mostly the tree's matches are all shorter than those of earlier runs:
+  // then those nearer than the first go in front, the rest serve no length.
+  if (extra == 0 || count == 0 || tree[count - 1].length < aligned[0].length) {
+    unsigned t = 0;
+    while (t < count && (extra == 0 || tree[t].distance <= aligned[0].distance)) ++t;
+    std::copy(tree, tree + t, aligned - t);
+    list = aligned - t;
+    return t + extra;
+  }
   unsigned a = 0, b = 0, n = 0, best = 0;
   while (a < count || b < extra) {
     const Match m = b == extra || (a < count && tree[a].distance <= aligned[b].distance) ? tree[a++] : aligned[b++];
