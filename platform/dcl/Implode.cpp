@@ -683,23 +683,34 @@ void Imploder::StartRun(unsigned q) {
     linked_later_ = k;
 }
 
-// Calls f(end, length) for each run of `byte` that ends at or before
-// `before` and at most `reach` before `from`, nearest first. The links
-// of the ring are followed while the ends fall and the byte fits: an entry
-// overwritten since was linked is newer, so it ends later (and a gone one
-// ends at kGone or later).
-template <typename F>
-inline void ForEarlierRuns(const ImplodeState& s, unsigned run_bias, std::uint8_t byte, unsigned before,
-                           unsigned from, unsigned reach, F f) {
+// Calls f(end, length) for each run of `byte` on a chain of the ring, from
+// entry k on through `links`, that `ours` takes, ending at or before
+// `before` and at most `reach` before `from`, nearest first. The links are
+// followed while the ends fall and the byte fits: an entry overwritten
+// since was linked is newer, so it ends later (and a gone one ends at
+// kGone or later).
+template <typename Ours, typename F>
+inline void ForChainedRuns(const ImplodeState& s, unsigned run_bias, unsigned k, const std::uint16_t* links, Ours ours,
+                           std::uint8_t byte, unsigned before, unsigned from, unsigned reach, F f) {
   unsigned last_end = kGone;
-  for (unsigned k = s.last_run[byte]; k != kNone; k = s.run_before[k]) {
+  for (; k != kNone; k = links[k]) {
     const unsigned e = static_cast<std::uint16_t>(s.run_end[k] - run_bias);
-    if (e == 0 || e >= last_end || s.window[e - 1] != byte) return;
+    if (e == 0 || e >= last_end) return;
     last_end = e;
+    if (!ours(k)) continue;
+    if (s.window[e - 1] != byte) return;
     if (e > before) continue;
     if (from - e > reach) return;
     if (!f(e, std::min<unsigned>(s.run_length[k], e))) return;
   }
+}
+
+// ForChainedRuns on the chain of all runs of `byte`.
+template <typename F>
+inline void ForEarlierRuns(const ImplodeState& s, unsigned run_bias, std::uint8_t byte, unsigned before,
+                           unsigned from, unsigned reach, F f) {
+  ForChainedRuns(s, run_bias, s.last_run[byte], s.run_before, [](unsigned) { return true; }, byte, before, from,
+                 reach, f);
 }
 
 // The earlier runs of the current run's byte that strings in it can match
@@ -718,23 +729,11 @@ void Imploder::Aligned() {
   // as well as a longer one.
   const unsigned whole = run_ - run_start_;
   LinkWaiting();
-  // The runs of the byte followed by `next`, nearest first, as
-  // ForEarlierRuns would meet them.
+  // The runs of the byte followed by `next`, on their hashed chain.
   const unsigned pair = byte | next << 8;
-  auto each = [&](auto f) {
-    unsigned last_end = kGone;
-    for (unsigned k = last_pair_[PairHash(pair)]; k != kNone; k = pair_before_[k]) {
-      const unsigned e = static_cast<std::uint16_t>(s_.run_end[k] - run_bias_);
-      if (e == 0 || e >= last_end) return;
-      last_end = e;
-      if (pair_[k] != pair) continue;
-      if (w[e - 1] != byte) return;
-      if (e > run_start_) continue;
-      if (run_ - e > dict_size_) return;
-      if (!f(e, std::min<unsigned>(s_.run_length[k], e))) return;
-    }
-  };
-  each([&](unsigned e, unsigned run) {
+  const auto ours = [&](unsigned k) { return pair_[k] == pair; };
+  ForChainedRuns(s_, run_bias_, last_pair_[PairHash(pair)], pair_before_, ours, byte, run_start_, run_, dict_size_,
+                 [&](unsigned e, unsigned run) {
     if (run <= kRunKeep || w[e] != next) return true;
     const unsigned length = std::min(run, whole);
     const unsigned agree = LongMatchLength(w + e, w + run_, after);
@@ -969,8 +968,7 @@ unsigned Imploder::NothingToGain(unsigned q, const std::uint16_t* cost, unsigned
   // The positions after q while deep in the run: their lanes from 3 on are
   // among q's, each one shorter than for the one before.
   unsigned s = 1;
-  const unsigned deep = run_ - kRunKeep;
-  for (; s < most && q + s < deep; ++s) {
+  for (; s < most && q + s < deep_; ++s) {
     if (cost[s] == 0xFFFF) continue;
     if (static_cast<int>(spare) + static_cast<int>(cost[s]) - static_cast<int>(here) < static_cast<int>(kLongerBits[s])) break;
     if (!short_steps(s)) break;
@@ -1078,6 +1076,8 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
         }
       }
       if (cost[i] == 0xFFFF) {
+        // The earlier runs are found at the first deep position, reached or
+        // not: the window may take more input before the next is weighed.
         Aligned();
         continue;
       }
