@@ -279,6 +279,12 @@ class Imploder {
   std::uint16_t pair_before_[kRuns];
   std::uint16_t pair_[kRuns];
   unsigned linked_later_ = kNone;
+  // By ring entry, once Aligned has walked that run's chain: bit a is set
+  // when some run on it agreed a bytes after, kUnknown when that is not
+  // known (or some agreed kUnknownBit bytes or more).
+  static constexpr unsigned kUnknownBit = 63;
+  static constexpr std::uint64_t kUnknown = std::uint64_t{1} << kUnknownBit;
+  std::uint64_t agreed_[kRuns];
   static unsigned PairHash(unsigned pair) {
     return ((pair & 0xFF) ^ ((pair >> 8) * 157u)) & ((1u << kPairBits) - 1);
   }
@@ -639,6 +645,7 @@ inline bool Imploder::TrackRun(unsigned q) {
       end_seen_ = end_;
       if (newest_run_ != kNone && s_.run_end[newest_run_] == static_cast<std::uint16_t>(old + run_bias_)) {
         s_.run_end[newest_run_] = static_cast<std::uint16_t>(run_ + run_bias_);
+        agreed_[newest_run_] = kUnknown;
         s_.run_length[newest_run_] = static_cast<std::uint16_t>(std::min(run_ - run_start_, 0xFFFFu));
       }
       FindAligned();
@@ -673,6 +680,7 @@ void Imploder::StartRun(unsigned q) {
   LinkWaiting();
   linked_later_ = kNone;
   s_.run_end[k] = static_cast<std::uint16_t>(end + run_bias_);
+  agreed_[k] = kUnknown;
   s_.run_length[k] = static_cast<std::uint16_t>(std::min(end - start, 0xFFFFu));
   s_.run_before[k] = s_.last_run[byte];
   s_.last_run[byte] = static_cast<std::uint16_t>(k);
@@ -683,8 +691,8 @@ void Imploder::StartRun(unsigned q) {
     linked_later_ = k;
 }
 
-// Calls f(end, length) for each run of `byte` on a chain of the ring, from
-// entry k on through `links`, that `ours` takes, ending at or before
+// Calls f(entry, end, length) for each run of `byte` on a chain of the ring,
+// from entry k on through `links`, that `ours` takes, ending at or before
 // `before` and at most `reach` before `from`, nearest first. The links are
 // followed while the ends fall and the byte fits: an entry overwritten
 // since was linked is newer, so it ends later (and a gone one ends at
@@ -701,7 +709,7 @@ inline void ForChainedRuns(const ImplodeState& s, unsigned run_bias, unsigned k,
     if (s.window[e - 1] != byte) return;
     if (e > before) continue;
     if (from - e > reach) return;
-    if (!f(e, std::min<unsigned>(s.run_length[k], e))) return;
+    if (!f(k, e, std::min<unsigned>(s.run_length[k], e))) return;
   }
 }
 
@@ -731,12 +739,32 @@ void Imploder::Aligned() {
   LinkWaiting();
   // The runs of the byte followed by `next`, on their hashed chain.
   const unsigned pair = byte | next << 8;
+  const unsigned head = last_pair_[PairHash(pair)];
   const auto ours = [&](unsigned k) { return pair_[k] == pair; };
-  ForChainedRuns(s_, run_bias_, last_pair_[PairHash(pair)], pair_before_, ours, byte, run_start_, run_, dict_size_,
-                 [&](unsigned e, unsigned run) {
+  // What the current run's bytes after agree with, for later runs: known
+  // when the walk goes to the end of the chain, or stops below.
+  std::uint64_t agreed = 0;
+  // The most the bytes after agree, of the runs kept as long as this one.
+  unsigned whole_after = 0;
+  ForChainedRuns(s_, run_bias_, head, pair_before_, ours, byte, run_start_, run_, dict_size_,
+                 [&](unsigned k, unsigned e, unsigned run) {
     if (run <= kRunKeep || w[e] != next) return true;
     const unsigned length = std::min(run, whole);
     const unsigned agree = LongMatchLength(w + e, w + run_, after);
+    agreed |= agree < std::min(after, kUnknownBit) ? std::uint64_t{1} << agree : kUnknown;
+    // A run beyond this one on its chain that agrees a bytes with it agrees
+    // min(a, agree) with the current run, unless a is agree: once none
+    // beyond can agree further than a run kept as long as the current one,
+    // none beyond is kept, and this one's bits tell the rest of ours.
+    const std::uint64_t beyond = agreed_[k];
+    const unsigned bit = std::min(agree, kUnknownBit);
+    const auto stop = [&] {
+      const std::uint64_t above = ~((std::uint64_t{2} << std::min(whole_after, kUnknownBit - 1)) - 1);
+      const std::uint64_t at = std::uint64_t{1} << bit | kUnknown;
+      if (beyond & (agree > whole_after ? above : at)) return false;
+      agreed |= (beyond & ((std::uint64_t{1} << bit) - 1)) | ((beyond >> bit) != 0 ? std::uint64_t{1} << bit : 0);
+      return true;
+    };
     // A nearer run at least as long whose bytes after agree as far serves
     // every position this one would.
 #if defined(__SSE2__)
@@ -744,27 +772,35 @@ void Imploder::Aligned() {
     // saturated differences are 0, in the lanes below aligned_.
     const __m128i ls = _mm_set1_epi16(static_cast<short>(length));
     const __m128i as = _mm_set1_epi16(static_cast<short>(agree));
-    const __m128i stop = _mm_set1_epi16(static_cast<short>(aligned_));
+    const __m128i stop_at = _mm_set1_epi16(static_cast<short>(aligned_));
     __m128i index = _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7);
-    for (unsigned k = 0; k < aligned_; k += 8) {
-      const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s_.aligned_run + k));
-      const __m128i far = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s_.aligned_after + k));
+    for (unsigned i = 0; i < aligned_; i += 8) {
+      const __m128i run = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s_.aligned_run + i));
+      const __m128i far = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s_.aligned_after + i));
       const __m128i short_of = _mm_or_si128(_mm_subs_epu16(ls, run), _mm_subs_epu16(as, far));
-      const __m128i serves = _mm_and_si128(_mm_cmpeq_epi16(short_of, _mm_setzero_si128()), _mm_cmplt_epi16(index, stop));
-      if (_mm_movemask_epi8(serves) != 0) return true;
+      const __m128i serves = _mm_and_si128(_mm_cmpeq_epi16(short_of, _mm_setzero_si128()), _mm_cmplt_epi16(index, stop_at));
+      if (_mm_movemask_epi8(serves) != 0) return !stop();
       index = _mm_add_epi16(index, _mm_set1_epi16(8));
     }
 #else
-    for (unsigned k = 0; k < aligned_; ++k)
-      if (s_.aligned_run[k] >= length && s_.aligned_after[k] >= agree) return true;
+    for (unsigned i = 0; i < aligned_; ++i)
+      if (s_.aligned_run[i] >= length && s_.aligned_after[i] >= agree) return !stop();
 #endif
     s_.aligned_distance[aligned_] = static_cast<std::uint16_t>(run_ - e);
     s_.aligned_run[aligned_] = static_cast<std::uint16_t>(length);
     s_.aligned_after[aligned_] = static_cast<std::uint16_t>(agree);
     most_after_ = std::max(most_after_, agree);
+    whole_after = std::max(whole_after, length == whole ? agree : 0);
     // One as long whose bytes after agree as far as there are serves all.
-    return ++aligned_ < kAligned && (length < whole || agree < after);
+    if (++aligned_ == kAligned || (length == whole && agree == after)) {
+      agreed = kUnknown;
+      return false;
+    }
+    return !stop();
   });
+  // The current run heads its chain when its byte after is in.
+  if (head == newest_run_ && s_.run_end[head] == static_cast<std::uint16_t>(run_ + run_bias_))
+    agreed_[head] = agreed;
 }
 
 // The parse can pass over a position q deep in a run that a step from
@@ -852,7 +888,7 @@ unsigned Imploder::StartMatches(unsigned q, Match* found) {
   while (b < aligned_ && s_.aligned_run[b] < in_run) ++b;
   const unsigned bound = b < aligned_ ? std::min<unsigned>(dict_size_, s_.aligned_distance[b]) : dict_size_;
   unsigned best = kRunKeep, count = 0;
-  ForEarlierRuns(s_, run_bias_, w[q], q, q, dict_size_, [&](unsigned e, unsigned run) {
+  ForEarlierRuns(s_, run_bias_, w[q], q, q, dict_size_, [&](unsigned, unsigned e, unsigned run) {
     // The string l bytes before the end is l back from q + l.
     const unsigned gap = q - e;
     const unsigned fit = std::min(run, whole);
