@@ -699,8 +699,8 @@ void Imploder::StartRun(unsigned q) {
 // kGone or later).
 template <typename Ours, typename F>
 inline void ForChainedRuns(const ImplodeState& s, unsigned run_bias, unsigned k, const std::uint16_t* links, Ours ours,
-                           std::uint8_t byte, unsigned before, unsigned from, unsigned reach, F f) {
-  unsigned last_end = kGone;
+                           std::uint8_t byte, unsigned before, unsigned from, unsigned reach, F f,
+                           unsigned last_end = kGone) {
   for (; k != kNone; k = links[k]) {
     const unsigned e = static_cast<std::uint16_t>(s.run_end[k] - run_bias);
     if (e == 0 || e >= last_end) return;
@@ -740,14 +740,18 @@ void Imploder::Aligned() {
   // The runs of the byte followed by `next`, on their hashed chain.
   const unsigned pair = byte | next << 8;
   const unsigned head = last_pair_[PairHash(pair)];
+  // The current run heads its chain once its byte after is in: the walk
+  // starts after it.
+  const bool heads =
+      head != kNone && head == newest_run_ && s_.run_end[head] == static_cast<std::uint16_t>(run_ + run_bias_);
   const auto ours = [&](unsigned k) { return pair_[k] == pair; };
   // What the current run's bytes after agree with, for later runs: known
   // when the walk goes to the end of the chain, or stops below.
   std::uint64_t agreed = 0;
   // The most the bytes after agree, of the runs kept as long as this one.
   unsigned whole_after = 0;
-  ForChainedRuns(s_, run_bias_, head, pair_before_, ours, byte, run_start_, run_, dict_size_,
-                 [&](unsigned k, unsigned e, unsigned run) {
+  ForChainedRuns(s_, run_bias_, heads ? pair_before_[head] : head, pair_before_, ours, byte, run_start_, run_,
+                 dict_size_, [&](unsigned k, unsigned e, unsigned run) {
     if (run <= kRunKeep || w[e] != next) return true;
     const unsigned length = std::min(run, whole);
     const unsigned agree = LongMatchLength(w + e, w + run_, after);
@@ -766,7 +770,8 @@ void Imploder::Aligned() {
       return true;
     };
     // A nearer run at least as long whose bytes after agree as far serves
-    // every position this one would.
+    // every position this one would: mostly one as long as the current.
+    if (whole_after >= agree) return !stop();
 #if defined(__SSE2__)
     // Eight at a time: run >= length and after >= agree where both
     // saturated differences are 0, in the lanes below aligned_.
@@ -797,10 +802,8 @@ void Imploder::Aligned() {
       return false;
     }
     return !stop();
-  });
-  // The current run heads its chain when its byte after is in.
-  if (head == newest_run_ && s_.run_end[head] == static_cast<std::uint16_t>(run_ + run_bias_))
-    agreed_[head] = agreed;
+  }, heads ? run_ : kGone);
+  if (heads) agreed_[head] = agreed;
 }
 
 // The parse can pass over a position q deep in a run that a step from
