@@ -406,10 +406,10 @@ struct TreeWalk {
       }
     }
     length = std::min(length, limit);
-    if (length > best) {
-      best = length;
-      found[count++] = {length, p - c, true};
-    }
+    // Written always, kept when longer: the test is hard to foretell.
+    found[count] = {length, p - c, true};
+    count += length > best;
+    best = std::max(best, length);
     if (length == limit) {
       // The same string as far as it can be compared: the new one replaces it.
       *smaller = pair[0];
