@@ -441,12 +441,12 @@ struct FlatWalk {
   static constexpr unsigned limit = kMaxMatch;  // both far from the end
   unsigned p, c;
   std::uint16_t* side[2];  // larger, smaller
-  unsigned side_length[2];
+  // Not indexed by the way taken: the next node's compare waits on them.
+  unsigned larger_length = 0, smaller_length = 0;
   unsigned best = 1, count = 0;
   Match* found;
 
-  explicit FlatWalk(const TreeWalk& t)
-      : p(t.p), c(t.c), side{t.larger, t.smaller}, side_length{0, 0}, found(t.found) {}
+  explicit FlatWalk(const TreeWalk& t) : p(t.p), c(t.c), side{t.larger, t.smaller}, found(t.found) {}
 
   // Returns false once the string is in the tree.
   inline bool Step(const std::uint8_t* w, std::uint16_t* tree, unsigned bias, unsigned turn, unsigned reach) {
@@ -457,7 +457,7 @@ struct FlatWalk {
     std::uint16_t* const pair = &tree[2 * ((c + turn) & (kDictMax - 1))];
     std::uint32_t links;
     std::memcpy(&links, pair, sizeof links);
-    unsigned length = std::min(side_length[0], side_length[1]);
+    unsigned length = std::min(larger_length, smaller_length);
     unsigned go = 0;  // 1 when the node's string is the smaller
     for (; length < limit; length += 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c + length));
@@ -484,7 +484,9 @@ struct FlatWalk {
     }
     *side[go] = static_cast<std::uint16_t>(c + bias);
     side[go] = pair + go;
-    side_length[go] = length;
+    const unsigned smaller_side = 0u - go;
+    smaller_length = (length & smaller_side) | (smaller_length & ~smaller_side);
+    larger_length = (larger_length & smaller_side) | (length & ~smaller_side);
     c = static_cast<std::uint16_t>((links >> (16 * go)) - bias);
     return true;
   }
@@ -494,8 +496,8 @@ struct FlatWalk {
     t.c = c;
     t.larger = side[0];
     t.smaller = side[1];
-    t.larger_length = side_length[0];
-    t.smaller_length = side_length[1];
+    t.larger_length = larger_length;
+    t.smaller_length = smaller_length;
     t.best = best;
     t.depth = depth;
     t.count = count;
