@@ -280,6 +280,32 @@ Bytes ShortRuns(std::size_t n, std::uint32_t seed) {
   return d;
 }
 
+// No run at all, but for one of 7s that the window's first end cuts three
+// bytes in, reached at the end of a longest match: the compressor first
+// finds it short, then finds it go on after the slide, with no earlier run
+// of its byte, nor any long one.
+Bytes RunCutByTheWindow() {
+  std::mt19937 rng(11);
+  Bytes d(9000);
+  for (std::size_t i = 0; i < d.size(); ++i)
+    do d[i] = static_cast<std::uint8_t>(8 + rng() % 240);
+    while (i > 0 && d[i] == d[i - 1]);
+  auto copy = [&](std::size_t from, std::size_t to, std::size_t n) {
+    std::copy(d.begin() + from, d.begin() + from + n, d.begin() + to);
+  };
+  // A match of 300 at 470 ends the first block at 770; the blocks of 768
+  // after it start at 4610, 1286 before the window's end at 5896.
+  copy(0, 470, 300);
+  // The last position of that block starts a longest match, 516 bytes seen
+  // before and two 7s, that ends in the run.
+  copy(1500, 5377, 516);
+  d[2016] = d[2017] = 7;
+  d[2018] = 9;
+  std::fill(d.begin() + 5893, d.begin() + 5923, 7);
+  d[5923] = 9;
+  return d;
+}
+
 TEST(DclRoundTrip, EveryModeAndDictionary) {
   struct Input {
     const char* name;
@@ -294,6 +320,7 @@ TEST(DclRoundTrip, EveryModeAndDictionary) {
       {"copies", Copies(200000, 9)},
       {"rows", Rows(300000, 4)},
       {"short_runs", ShortRuns(100000, 6)},
+      {"run_cut_by_the_window", RunCutByTheWindow()},
       // Many matches at every position, more in a block than the parse
       // keeps at once.
       {"two_values", [] {
