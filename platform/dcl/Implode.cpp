@@ -213,7 +213,11 @@ class Imploder {
     firsts_stale_ = true;
     deep_ = run_ - run_start_ > kRunKeep ? run_ - kRunKeep : run_start_;
   }
-  void Aligned();
+  // Most calls find them found: only the walk is out of line.
+  void Aligned() {
+    if (aligned_stale_) WalkAligned();
+  }
+  void WalkAligned();
   unsigned RunMatches(unsigned q, Match* found);
   unsigned StartMatches(unsigned q, Match* found);
   unsigned NothingToGain(unsigned q, const std::uint16_t* cost, unsigned most);
@@ -725,8 +729,7 @@ inline void ForEarlierRuns(const ImplodeState& s, unsigned run_bias, std::uint8_
 
 // The earlier runs of the current run's byte that strings in it can match
 // beyond its end.
-void Imploder::Aligned() {
-  if (!aligned_stale_) return;
+void Imploder::WalkAligned() {
   aligned_stale_ = false;
   const std::uint8_t* const w = s_.window;
   aligned_ = 0;
