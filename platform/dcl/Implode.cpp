@@ -709,7 +709,7 @@ inline void ForChainedRuns(const ImplodeState& s, unsigned run_bias, unsigned k,
                            unsigned last_end = kGone) {
   for (; k != kNone; k = links[k]) {
     const unsigned e = static_cast<std::uint16_t>(s.run_end[k] - run_bias);
-    if (e == 0 || e >= last_end) return;
+    if (e - 1 >= last_end - 1) return;  // e is 0 or not before last_end
     last_end = e;
     if (!ours(k)) continue;
     if (s.window[e - 1] != byte) return;
