@@ -385,6 +385,27 @@ struct TreeWalk {
   unsigned smaller_length = 0, larger_length = 0;
   unsigned best = 1, count = 0, depth = kMaxDepth;
 
+  // Step at a node within reach, shorter than limit, whose length and way
+  // are known.
+  inline void StepKnown(std::uint16_t* tree, unsigned bias, unsigned turn, unsigned length, bool node_smaller) {
+    --depth;
+    std::uint16_t* const pair = &tree[2 * ((c + turn) & (kDictMax - 1))];
+    found[count] = {length, p - c, true};
+    count += length > best;
+    best = std::max(best, length);
+    if (node_smaller) {
+      *smaller = static_cast<std::uint16_t>(c + bias);
+      smaller = &pair[1];
+      smaller_length = length;
+      c = static_cast<std::uint16_t>(*smaller - bias);
+    } else {
+      *larger = static_cast<std::uint16_t>(c + bias);
+      larger = &pair[0];
+      larger_length = length;
+      c = static_cast<std::uint16_t>(*larger - bias);
+    }
+  }
+
   // Returns false once the string is in the tree.
   inline bool Step(const std::uint8_t* w, std::uint16_t* tree, unsigned bias, unsigned turn, unsigned reach) {
     // c < p and p - c <= reach in one unsigned compare (a position gone
@@ -396,19 +417,35 @@ struct TreeWalk {
     --depth;
     std::uint16_t* const pair = &tree[2 * ((c + turn) & (kDictMax - 1))];
     unsigned length = std::min(smaller_length, larger_length);
-    // The first bytes that differ, from the words compared.
-    unsigned byte_c = 0, byte_p = 0;
-    for (;; length += 8) {
-      if (length >= limit) break;
+    bool smaller_node = false;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time (the window's pad covers those past the
+    // end), which leaves the loop far less often than words do: the order
+    // of the first that differ is read from the same compare.
+    for (; length < limit; length += 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c + length));
+      const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p + length));
+      const unsigned differ = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu;
+      if (differ != 0) {
+        // Where they differ, the node's byte is the smaller if it is the least.
+        const unsigned least = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, y), x)));
+        const unsigned at = static_cast<unsigned>(std::countr_zero(differ));
+        smaller_node = (least >> at) & 1;
+        length += at;
+        break;
+      }
+    }
+#else
+    for (; length < limit; length += 8) {
       const std::uint64_t x = LoadLe64(w + c + length), y = LoadLe64(w + p + length);
       if (x != y) {
         const unsigned shift = static_cast<unsigned>(std::countr_zero(x ^ y)) & ~7u;
         length += shift >> 3;
-        byte_c = static_cast<unsigned>(x >> shift) & 0xFF;
-        byte_p = static_cast<unsigned>(y >> shift) & 0xFF;
+        smaller_node = (static_cast<unsigned>(x >> shift) & 0xFF) < (static_cast<unsigned>(y >> shift) & 0xFF);
         break;
       }
     }
+#endif
     length = std::min(length, limit);
     // Written always, kept when longer: the test is hard to foretell.
     found[count] = {length, p - c, true};
@@ -420,7 +457,7 @@ struct TreeWalk {
       *larger = pair[1];
       return false;
     }
-    if (byte_c < byte_p) {
+    if (smaller_node) {
       *smaller = static_cast<std::uint16_t>(c + bias);
       smaller = &pair[1];
       smaller_length = length;
@@ -450,7 +487,9 @@ struct FlatWalk {
   unsigned best = 1, count = 0;
   Match* found;
 
-  explicit FlatWalk(const TreeWalk& t) : p(t.p), c(t.c), side{t.larger, t.smaller}, found(t.found) {}
+  explicit FlatWalk(const TreeWalk& t)
+      : p(t.p), c(t.c), side{t.larger, t.smaller}, larger_length(t.larger_length), smaller_length(t.smaller_length),
+        best(t.best), count(t.count), found(t.found) {}
 
   // Returns false once the string is in the tree.
   inline bool Step(const std::uint8_t* w, std::uint16_t* tree, unsigned bias, unsigned turn, unsigned reach) {
@@ -556,6 +595,10 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
   // (Both far enough from the end for a match of kMaxMatch.)
   if (InsertsNext(p) && Hash2(w + p + 1) != hash && end_ - p > kMaxMatch) {
     TreeWalk a = start(p, found);
+    // Where the root is the string just before p, the run's BBB.. before
+    // BB.., they share exactly two bytes and the third tells the way.
+    if (a.c == p - 1 && w[p - 1] == w[p] && w[p + 1] == w[p] && w[p + 2] != w[p])
+      a.StepKnown(tree, bias, turn, 2, w[p + 1] < w[p + 2]);
     TreeWalk b = start(p + 1, next_found_);
     __builtin_prefetch(&tree[2 * ((offset(s_.head[Hash2(w + p + 2)]) + turn) & (kDictMax - 1))]);
     // The slot of p + 1 is that of the node kDictMax - 1 before it, which
@@ -568,18 +611,24 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
 #if defined(__SSE2__)
     {
       FlatWalk fa(a), fb(b);
-      unsigned depth = kMaxDepth;
+      // a may be a node ahead of b.
+      unsigned depth = a.depth;
+      const unsigned lead = b.depth - a.depth;
       for (; more_a && more_b; --depth) {
         if (depth == 0) {
-          *fa.side[0] = *fa.side[1] = *fb.side[0] = *fb.side[1] = kNone;
-          more_a = more_b = false;
+          *fa.side[0] = *fa.side[1] = kNone;
+          more_a = false;
+          if (lead == 0) {
+            *fb.side[0] = *fb.side[1] = kNone;
+            more_b = false;
+          }
           break;
         }
         more_a = fa.Step(w, tree, bias, turn, reach);
         more_b = fb.Step(w, tree, bias, turn, reach);
       }
       fa.Into(a, depth);
-      fb.Into(b, depth);
+      fb.Into(b, depth + lead);
     }
 #endif
     while (more_a) more_a = a.Step(w, tree, bias, turn, reach);
