@@ -1156,8 +1156,20 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
     unsigned count;
     const Match* list = found;
     if (TrackRun(q)) {
+      if (cost[i] == 0xFFFF) {
+        // The earlier runs are found at the first deep position, reached or
+        // not: the window may take more input before the next is weighed.
+        Aligned();
+        continue;
+      }
       // Deep in a run, which keeps q out of the trees: where no step from
-      // q can make a way cheaper, q is passed over.
+      // q can make a way cheaper, q is passed over. That is told first, as
+      // it holds most often; passing a position that would have been skipped
+      // below changes nothing, as does skipping one NothingToGain passes.
+      if (const unsigned passed = NothingToGain(q, cost + i, n - i)) {
+        i += passed - 1;
+        continue;
+      }
       if (i > 0 && q > run_start_ + 1) {
         const unsigned bound = std::min(SkipBound(q), p + n) - p;
         const int start = static_cast<int>(run_start_) - static_cast<int>(p);
@@ -1167,16 +1179,6 @@ unsigned Imploder::ParseBlock(unsigned p, unsigned n) {
           i = k - 1;
           continue;
         }
-      }
-      if (cost[i] == 0xFFFF) {
-        // The earlier runs are found at the first deep position, reached or
-        // not: the window may take more input before the next is weighed.
-        Aligned();
-        continue;
-      }
-      if (const unsigned passed = NothingToGain(q, cost + i, n - i)) {
-        i += passed - 1;
-        continue;
       }
       count = RunMatches(q, found);
     } else {
