@@ -945,30 +945,46 @@ unsigned Imploder::StartMatches(unsigned q, Match* found) {
   while (b < aligned_ && s_.aligned_run[b] < in_run) ++b;
   const unsigned bound = b < aligned_ ? std::min<unsigned>(dict_size_, s_.aligned_distance[b]) : dict_size_;
   unsigned best = kRunKeep, count = 0;
-  ForEarlierRuns(s_, run_bias_, w[q], q, q, dict_size_, [&](unsigned, unsigned e, unsigned run) {
-    // The string l bytes before the end is l back from q + l.
+  // The current run heads the chain of its byte: the walk starts after it.
+  const std::uint8_t byte = w[q];
+  const unsigned head = s_.last_run[byte];
+  const bool heads =
+      head != kNone && head == newest_run_ && s_.run_end[head] == static_cast<std::uint16_t>(run_ + run_bias_);
+  ForChainedRuns(s_, run_bias_, heads ? s_.run_before[head] : head, s_.run_before, [](unsigned) { return true; },
+                 byte, q, q, dict_size_, [&](unsigned, unsigned e, unsigned run) {
+    // The string l bytes before the end is l back from q + l. Distances
+    // rise along the walk, so the first beyond bound ends it.
     const unsigned gap = q - e;
     const unsigned fit = std::min(run, whole);
-    for (unsigned l = best + 1; l <= std::min(fit, kRunTail); ++l) {
-      if (gap + l > bound) return false;
-      found[count++] = {l, gap + l, true};
+    const unsigned tail = std::min(fit, kRunTail);
+    if (tail > best) {
+      // The lengths from best + 1 to tail, all written, kept up to bound.
+      static_assert(kRunKeep + 1 + (kRunTail - kRunKeep) <= kMaxMatch);
+      for (unsigned i = 0; i < kRunTail - kRunKeep; ++i)
+        found[count + i] = {best + 1 + i, gap + best + 1 + i, true};
+      const unsigned most = std::min(tail, bound - std::min(bound, gap));
+      if (most < tail) {
+        count += most > best ? most - best : 0;
+        return false;
+      }
+      count += tail - best;
+      best = tail;
     }
-    best = std::max(best, std::min(fit, kRunTail));
     if (fit > best) {
       if (gap + fit > bound) return false;
       found[count++] = {fit, gap + fit, true};
       best = fit;
     }
     return fit < whole;
-  });
+  }, heads ? run_ : kGone);
   best = count > 0 ? found[count - 1].length : 0;
+  // Without branches: the entry is written always and kept when it is longer.
   for (; b < aligned_; ++b) {
-    if (s_.aligned_run[b] < in_run) continue;
     const unsigned length = std::min(in_run + s_.aligned_after[b], limit);
-    if (length > best) {
-      best = length;
-      found[count++] = {length, s_.aligned_distance[b], true};
-    }
+    const bool longer = (s_.aligned_run[b] >= in_run) & (length > best);
+    found[count] = {length, s_.aligned_distance[b], true};
+    count += longer;
+    best = longer ? length : best;
   }
   return count;
 }
