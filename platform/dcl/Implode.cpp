@@ -289,6 +289,12 @@ class Imploder {
   static constexpr unsigned kUnknownBit = 63;
   static constexpr std::uint64_t kUnknown = std::uint64_t{1} << kUnknownBit;
   std::uint64_t agreed_[kRuns];
+  // By ring entry, the next run on its byte's chain that the walk at a
+  // run's start visits after it: all runs between are shorter, so none
+  // gives a string that it does not give nearer (run_before until a walk
+  // from the run finds a later one; kNone where none beyond was left in
+  // the ring or in reach).
+  std::uint16_t longer_[kRuns];
   static unsigned PairHash(unsigned pair) {
     return ((pair & 0xFF) ^ ((pair >> 8) * 157u)) & ((1u << kPairBits) - 1);
   }
@@ -738,6 +744,7 @@ void Imploder::StartRun(unsigned q) {
   agreed_[k] = kUnknown;
   s_.run_length[k] = static_cast<std::uint16_t>(std::min(end - start, 0xFFFFu));
   s_.run_before[k] = s_.last_run[byte];
+  longer_[k] = s_.run_before[k];
   s_.last_run[byte] = static_cast<std::uint16_t>(k);
   newest_run_ = k;
   if (end < end_)
@@ -766,14 +773,6 @@ inline void ForChainedRuns(const ImplodeState& s, unsigned run_bias, unsigned k,
     if (from - e > reach) return;
     if (!f(k, e, std::min<unsigned>(s.run_length[k], e))) return;
   }
-}
-
-// ForChainedRuns on the chain of all runs of `byte`.
-template <typename F>
-inline void ForEarlierRuns(const ImplodeState& s, unsigned run_bias, std::uint8_t byte, unsigned before,
-                           unsigned from, unsigned reach, F f) {
-  ForChainedRuns(s, run_bias, s.last_run[byte], s.run_before, [](unsigned) { return true; }, byte, before, from,
-                 reach, f);
 }
 
 // The earlier runs of the current run's byte that strings in it can match
@@ -950,8 +949,17 @@ unsigned Imploder::StartMatches(unsigned q, Match* found) {
   const unsigned head = s_.last_run[byte];
   const bool heads =
       head != kNone && head == newest_run_ && s_.run_end[head] == static_cast<std::uint16_t>(run_ + run_bias_);
-  ForChainedRuns(s_, run_bias_, heads ? s_.run_before[head] : head, s_.run_before, [](unsigned) { return true; },
-                 byte, q, q, dict_size_, [&](unsigned, unsigned e, unsigned run) {
+  // A run weighed gives all the strings of the shorter runs after it, so
+  // the walk goes on to the next longer, and finds the current run's.
+  const unsigned own = heads ? s_.run_length[head] : 0;
+  unsigned link = kNone;
+  bool open = true;
+  ForChainedRuns(s_, run_bias_, heads ? s_.run_before[head] : head, heads ? longer_ : s_.run_before,
+                 [](unsigned) { return true; }, byte, q, q, dict_size_, [&](unsigned k, unsigned e, unsigned run) {
+    // (Without a branch: which run is the first as long is hard to foretell.)
+    const bool first = open & (s_.run_length[k] >= own);
+    link = first ? k : link;
+    open = open & !first;
     // The string l bytes before the end is l back from q + l. Distances
     // rise along the walk, so the first beyond bound ends it.
     const unsigned gap = q - e;
@@ -965,18 +973,25 @@ unsigned Imploder::StartMatches(unsigned q, Match* found) {
       const unsigned most = std::min(tail, bound - std::min(bound, gap));
       if (most < tail) {
         count += most > best ? most - best : 0;
+        link = open ? k : link;
         return false;
       }
       count += tail - best;
       best = tail;
     }
     if (fit > best) {
-      if (gap + fit > bound) return false;
+      if (gap + fit > bound) {
+        link = open ? k : link;
+        return false;
+      }
       found[count++] = {fit, gap + fit, true};
       best = fit;
     }
-    return fit < whole;
+    if (fit < whole) return true;
+    link = open ? k : link;
+    return false;
   }, heads ? run_ : kGone);
+  if (heads) longer_[head] = static_cast<std::uint16_t>(link);
   best = count > 0 ? found[count - 1].length : 0;
   // Without branches: the entry is written always and kept when it is longer.
   for (; b < aligned_; ++b) {
