@@ -412,8 +412,11 @@ struct TreeWalk {
     }
   }
 
-  // Returns false once the string is in the tree.
+  // Returns false once the string is in the tree. Far from the end the
+  // limit is known, which frees a register.
+  template <bool kFar = false>
   inline bool Step(const std::uint8_t* w, std::uint16_t* tree, unsigned bias, unsigned turn, unsigned reach) {
+    const unsigned limit = kFar ? kMaxMatch : this->limit;
     // c < p and p - c <= reach in one unsigned compare (a position gone
     // from the window is far beyond p).
     if (p - c - 1 >= reach || depth == 0) {
@@ -422,13 +425,35 @@ struct TreeWalk {
     }
     --depth;
     std::uint16_t* const pair = &tree[2 * ((c + turn) & (kDictMax - 1))];
-    unsigned length = std::min(smaller_length, larger_length);
     bool smaller_node = false;
 #if defined(__SSE2__)
     // Sixteen bytes at a time (the window's pad covers those past the
     // end), which leaves the loop far less often than words do: the order
-    // of the first that differ is read from the same compare.
-    for (; length < limit; length += 16) {
+    // of the first that differ is read from the same compare. Far from the
+    // end the first thirty-two are compared whatever the sides share, so
+    // that the compare need not wait for the last step's length (the bytes
+    // the sides share agree, so the first that differ are the same).
+    unsigned length = std::min(smaller_length, larger_length);
+    bool met = false;
+    if (kFar && length < 32) {
+      const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c));
+      const __m128i y0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p));
+      const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c + 16));
+      const __m128i y1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p + 16));
+      const unsigned differ = ~(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x0, y0))) |
+                                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x1, y1))) << 16);
+      if (differ != 0) {
+        const unsigned least =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x0, y0), x0))) |
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x1, y1), x1))) << 16;
+        length = static_cast<unsigned>(std::countr_zero(differ));
+        smaller_node = (least >> length) & 1;
+        met = true;
+      } else {
+        length = 32;
+      }
+    }
+    for (; !met && length < limit; length += 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c + length));
       const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p + length));
       const unsigned differ = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu;
@@ -442,6 +467,7 @@ struct TreeWalk {
       }
     }
 #else
+    unsigned length = std::min(smaller_length, larger_length);
     for (; length < limit; length += 8) {
       const std::uint64_t x = LoadLe64(w + c + length), y = LoadLe64(w + p + length);
       if (x != y) {
@@ -648,7 +674,12 @@ unsigned Imploder::Insert(unsigned p, Match* found) {
   TreeWalk a = start(p, found);
   // The next position's root is known now: fetch its node early.
   __builtin_prefetch(&tree[2 * ((offset(s_.head[Hash2(w + p + 1)]) + turn) & (kDictMax - 1))]);
-  while (a.Step(w, tree, bias, turn, reach)) {
+  if (limit == kMaxMatch) {
+    while (a.Step<true>(w, tree, bias, turn, reach)) {
+    }
+  } else {
+    while (a.Step(w, tree, bias, turn, reach)) {
+    }
   }
   return a.count;
 }
