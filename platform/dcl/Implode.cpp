@@ -534,7 +534,28 @@ struct FlatWalk {
     std::memcpy(&links, pair, sizeof links);
     unsigned length = std::min(larger_length, smaller_length);
     unsigned go = 0;  // 1 when the node's string is the smaller
-    for (; length < limit; length += 16) {
+    bool met = false;
+    // The first thirty-two bytes whatever the sides share, as alone.
+    if (length < 32) {
+      const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c));
+      const __m128i y0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p));
+      const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c + 16));
+      const __m128i y1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p + 16));
+      const unsigned differ = ~(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x0, y0))) |
+                                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x1, y1))) << 16);
+      length = 32;
+      if (differ != 0) {
+        const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
+        const unsigned less =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_xor_si128(y0, flip), _mm_xor_si128(x0, flip)))) |
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_xor_si128(y1, flip), _mm_xor_si128(x1, flip))))
+                << 16;
+        length = static_cast<unsigned>(std::countr_zero(differ));
+        go = (less >> length) & 1;
+        met = true;
+      }
+    }
+    for (; !met && length < limit; length += 16) {
       const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c + length));
       const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p + length));
       const unsigned differ = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu;
