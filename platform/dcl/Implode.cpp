@@ -379,6 +379,68 @@ void Imploder::Slide() {
   FindAligned();
 }
 
+#if defined(__SSE2__)
+// Of sixteen bytes at a and at b: those that differ, and those where a's is
+// the smaller (to be read where they differ), a bit a byte.
+struct Compared {
+  unsigned differ, smaller;
+};
+inline Compared Compare16(const std::uint8_t* a, const std::uint8_t* b) {
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+  const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+  return {static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu,
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, y), x)))};
+}
+// The same for thirty-two bytes.
+inline Compared Compare32(const std::uint8_t* a, const std::uint8_t* b) {
+  const Compared low = Compare16(a, b), high = Compare16(a + 16, b + 16);
+  return {low.differ | high.differ << 16, low.smaller | high.smaller << 16};
+}
+
+// How far the strings at a and b agree, from `length` on (which they share)
+// to `limit` or a little past it, and whether a's byte where they first
+// differ is the smaller: sixteen bytes at a time (the window's pad covers
+// those past the end), which leaves the loop far less often than words do.
+// Far from the end the first thirty-two are compared whatever length is,
+// so that the compare need not wait for it (the bytes shared agree, so the
+// first that differ are the same).
+template <bool kFar>
+inline unsigned Agree(const std::uint8_t* a, const std::uint8_t* b, unsigned length, unsigned limit, bool& a_smaller) {
+  if (kFar && length < 32) {
+    const Compared d = Compare32(a, b);
+    if (d.differ != 0) {
+      const auto at = static_cast<unsigned>(std::countr_zero(d.differ));
+      a_smaller = (d.smaller >> at) & 1;
+      return at;
+    }
+    length = 32;
+  }
+  for (; length < limit; length += 16) {
+    const Compared d = Compare16(a + length, b + length);
+    if (d.differ != 0) {
+      const auto at = static_cast<unsigned>(std::countr_zero(d.differ));
+      a_smaller = (d.smaller >> at) & 1;
+      return length + at;
+    }
+  }
+  return length;
+}
+#else
+// Agree eight bytes at a time.
+template <bool kFar>
+inline unsigned Agree(const std::uint8_t* a, const std::uint8_t* b, unsigned length, unsigned limit, bool& a_smaller) {
+  for (; length < limit; length += 8) {
+    const std::uint64_t x = LoadLe64(a + length), y = LoadLe64(b + length);
+    if (x != y) {
+      const unsigned shift = static_cast<unsigned>(std::countr_zero(x ^ y)) & ~7u;
+      a_smaller = (static_cast<unsigned>(x >> shift) & 0xFF) < (static_cast<unsigned>(y >> shift) & 0xFF);
+      return length + (shift >> 3);
+    }
+  }
+  return length;
+}
+#endif
+
 // One string's way down its tree as Insert makes it, a node at a time, so
 // that the ways of two strings in different trees can be made together.
 struct TreeWalk {
@@ -396,9 +458,20 @@ struct TreeWalk {
   inline void StepKnown(std::uint16_t* tree, unsigned bias, unsigned turn, unsigned length, bool node_smaller) {
     --depth;
     std::uint16_t* const pair = &tree[2 * ((c + turn) & (kDictMax - 1))];
+    Meet(length);
+    Pass(pair, bias, length, node_smaller);
+  }
+
+  // Written always, kept when longer: the test is hard to foretell.
+  inline void Meet(unsigned length) {
     found[count] = {length, p - c, true};
     count += length > best;
     best = std::max(best, length);
+  }
+
+  // The node at c, sharing `length` bytes, goes to the side it falls on;
+  // the walk goes on below it on the other.
+  inline void Pass(std::uint16_t* pair, unsigned bias, unsigned length, bool node_smaller) {
     if (node_smaller) {
       *smaller = static_cast<std::uint16_t>(c + bias);
       smaller = &pair[1];
@@ -426,80 +499,16 @@ struct TreeWalk {
     --depth;
     std::uint16_t* const pair = &tree[2 * ((c + turn) & (kDictMax - 1))];
     bool smaller_node = false;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time (the window's pad covers those past the
-    // end), which leaves the loop far less often than words do: the order
-    // of the first that differ is read from the same compare. Far from the
-    // end the first thirty-two are compared whatever the sides share, so
-    // that the compare need not wait for the last step's length (the bytes
-    // the sides share agree, so the first that differ are the same).
-    unsigned length = std::min(smaller_length, larger_length);
-    bool met = false;
-    if (kFar && length < 32) {
-      const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c));
-      const __m128i y0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p));
-      const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c + 16));
-      const __m128i y1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p + 16));
-      const unsigned differ = ~(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x0, y0))) |
-                                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x1, y1))) << 16);
-      if (differ != 0) {
-        const unsigned least =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x0, y0), x0))) |
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x1, y1), x1))) << 16;
-        length = static_cast<unsigned>(std::countr_zero(differ));
-        smaller_node = (least >> length) & 1;
-        met = true;
-      } else {
-        length = 32;
-      }
-    }
-    for (; !met && length < limit; length += 16) {
-      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c + length));
-      const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p + length));
-      const unsigned differ = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu;
-      if (differ != 0) {
-        // Where they differ, the node's byte is the smaller if it is the least.
-        const unsigned least = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, y), x)));
-        const unsigned at = static_cast<unsigned>(std::countr_zero(differ));
-        smaller_node = (least >> at) & 1;
-        length += at;
-        break;
-      }
-    }
-#else
-    unsigned length = std::min(smaller_length, larger_length);
-    for (; length < limit; length += 8) {
-      const std::uint64_t x = LoadLe64(w + c + length), y = LoadLe64(w + p + length);
-      if (x != y) {
-        const unsigned shift = static_cast<unsigned>(std::countr_zero(x ^ y)) & ~7u;
-        length += shift >> 3;
-        smaller_node = (static_cast<unsigned>(x >> shift) & 0xFF) < (static_cast<unsigned>(y >> shift) & 0xFF);
-        break;
-      }
-    }
-#endif
+    unsigned length = Agree<kFar>(w + c, w + p, std::min(smaller_length, larger_length), limit, smaller_node);
     length = std::min(length, limit);
-    // Written always, kept when longer: the test is hard to foretell.
-    found[count] = {length, p - c, true};
-    count += length > best;
-    best = std::max(best, length);
+    Meet(length);
     if (length == limit) {
       // The same string as far as it can be compared: the new one replaces it.
       *smaller = pair[0];
       *larger = pair[1];
       return false;
     }
-    if (smaller_node) {
-      *smaller = static_cast<std::uint16_t>(c + bias);
-      smaller = &pair[1];
-      smaller_length = length;
-      c = static_cast<std::uint16_t>(*smaller - bias);
-    } else {
-      *larger = static_cast<std::uint16_t>(c + bias);
-      larger = &pair[0];
-      larger_length = length;
-      c = static_cast<std::uint16_t>(*larger - bias);
-    }
+    Pass(pair, bias, length, smaller_node);
     return true;
   }
 };
@@ -532,43 +541,9 @@ struct FlatWalk {
     std::uint16_t* const pair = &tree[2 * ((c + turn) & (kDictMax - 1))];
     std::uint32_t links;
     std::memcpy(&links, pair, sizeof links);
-    unsigned length = std::min(larger_length, smaller_length);
-    unsigned go = 0;  // 1 when the node's string is the smaller
-    bool met = false;
-    // The first thirty-two bytes whatever the sides share, as alone.
-    if (length < 32) {
-      const __m128i x0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c));
-      const __m128i y0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p));
-      const __m128i x1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c + 16));
-      const __m128i y1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p + 16));
-      const unsigned differ = ~(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x0, y0))) |
-                                static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x1, y1))) << 16);
-      length = 32;
-      if (differ != 0) {
-        const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
-        const unsigned less =
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_xor_si128(y0, flip), _mm_xor_si128(x0, flip)))) |
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpgt_epi8(_mm_xor_si128(y1, flip), _mm_xor_si128(x1, flip))))
-                << 16;
-        length = static_cast<unsigned>(std::countr_zero(differ));
-        go = (less >> length) & 1;
-        met = true;
-      }
-    }
-    for (; !met && length < limit; length += 16) {
-      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + c + length));
-      const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w + p + length));
-      const unsigned differ = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu;
-      if (differ != 0) {
-        const __m128i flip = _mm_set1_epi8(static_cast<char>(0x80));
-        const unsigned less = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpgt_epi8(_mm_xor_si128(y, flip), _mm_xor_si128(x, flip))));
-        const unsigned at = static_cast<unsigned>(std::countr_zero(differ));
-        go = (less >> at) & 1;
-        length += at;
-        break;
-      }
-    }
+    bool node_smaller = false;
+    unsigned length = Agree<true>(w + c, w + p, std::min(larger_length, smaller_length), limit, node_smaller);
+    const unsigned go = node_smaller;  // 1 when the node's string is the smaller
     length = std::min(length, limit);
     found[count] = {length, p - c, true};
     count += length > best;
