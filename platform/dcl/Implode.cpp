@@ -137,28 +137,72 @@ inline unsigned Hash2(const std::uint8_t* p) {
   return ((LoadLe32(p) & 0xFFFFu) * 2654435761u) >> (32 - kHashBits);
 }
 
-// How many of the first `limit` bytes at a and b agree.
-inline unsigned MatchLength(const std::uint8_t* a, const std::uint8_t* b, unsigned limit) {
-  for (unsigned i = 0; i < limit; i += 8) {
-    const std::uint64_t diff = LoadLe64(a + i) ^ LoadLe64(b + i);
-    if (diff != 0) return std::min(limit, i + (static_cast<unsigned>(std::countr_zero(diff)) >> 3));
-  }
-  return limit;
+#if defined(__SSE2__)
+// Of sixteen bytes at a and at b: those that differ, and those where a's is
+// the smaller (to be read where they differ), a bit a byte.
+struct Compared {
+  unsigned differ, smaller;
+};
+inline Compared Compare16(const std::uint8_t* a, const std::uint8_t* b) {
+  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
+  const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
+  return {static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu,
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, y), x)))};
+}
+// The same for thirty-two bytes.
+inline Compared Compare32(const std::uint8_t* a, const std::uint8_t* b) {
+  const Compared low = Compare16(a, b), high = Compare16(a + 16, b + 16);
+  return {low.differ | high.differ << 16, low.smaller | high.smaller << 16};
 }
 
-// MatchLength for strings that tend to agree far: sixteen bytes at a time.
-inline unsigned LongMatchLength(const std::uint8_t* a, const std::uint8_t* b, unsigned limit) {
-#if defined(__SSE2__)
-  for (unsigned i = 0; i < limit; i += 16) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-    const unsigned differ = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu;
-    if (differ != 0) return std::min(limit, i + static_cast<unsigned>(std::countr_zero(differ)));
+// How far the strings at a and b agree, from `length` on (which they share)
+// to `limit` or a little past it, and whether a's byte where they first
+// differ is the smaller: sixteen bytes at a time (the window's pad covers
+// those past the end), which leaves the loop far less often than words do.
+// Far from the end the first thirty-two are compared whatever length is,
+// so that the compare need not wait for it (the bytes shared agree, so the
+// first that differ are the same).
+template <bool kFar>
+inline unsigned Agree(const std::uint8_t* a, const std::uint8_t* b, unsigned length, unsigned limit, bool& a_smaller) {
+  if (kFar && length < 32) {
+    const Compared d = Compare32(a, b);
+    if (d.differ != 0) {
+      const auto at = static_cast<unsigned>(std::countr_zero(d.differ));
+      a_smaller = (d.smaller >> at) & 1;
+      return at;
+    }
+    length = 32;
   }
-  return limit;
+  for (; length < limit; length += 16) {
+    const Compared d = Compare16(a + length, b + length);
+    if (d.differ != 0) {
+      const auto at = static_cast<unsigned>(std::countr_zero(d.differ));
+      a_smaller = (d.smaller >> at) & 1;
+      return length + at;
+    }
+  }
+  return length;
+}
 #else
-  return MatchLength(a, b, limit);
+// Agree eight bytes at a time.
+template <bool kFar>
+inline unsigned Agree(const std::uint8_t* a, const std::uint8_t* b, unsigned length, unsigned limit, bool& a_smaller) {
+  for (; length < limit; length += 8) {
+    const std::uint64_t x = LoadLe64(a + length), y = LoadLe64(b + length);
+    if (x != y) {
+      const unsigned shift = static_cast<unsigned>(std::countr_zero(x ^ y)) & ~7u;
+      a_smaller = (static_cast<unsigned>(x >> shift) & 0xFF) < (static_cast<unsigned>(y >> shift) & 0xFF);
+      return length + (shift >> 3);
+    }
+  }
+  return length;
+}
 #endif
+
+// How many of the first `limit` bytes at a and b agree.
+inline unsigned LongMatchLength(const std::uint8_t* a, const std::uint8_t* b, unsigned limit) {
+  bool unused = false;
+  return std::min(limit, Agree<false>(a, b, 0, limit, unused));
 }
 
 // Where the run of `byte` from `from` on ends, at `end` at the latest.
@@ -273,6 +317,11 @@ class Imploder {
   unsigned deep_ = 0;       // the end of its deep part (from run_start_ + 1
                             // on, more than kRunKeep before run_), if any
   unsigned newest_run_ = kNone;  // ring entry of the newest run
+  // Whether the newest run on the ring ends at `end`: the current run, once
+  // `end` is run_.
+  bool NewestEndsAt(unsigned end) const {
+    return newest_run_ != kNone && s_.run_end[newest_run_] == static_cast<std::uint16_t>(end + run_bias_);
+  }
   // The runs of the ring also by their byte and the byte after, hashed:
   // the newest of each hash, the run before it of the same hash, and the
   // two bytes of each run (the byte after in the high half). A run whose
@@ -318,7 +367,7 @@ class Imploder {
   }
   unsigned aligned_ = 0;    // entries of s_.aligned_distance for that run
   unsigned most_after_ = 0;  // the largest of their s_.aligned_after
-  unsigned next_first_ = 0;  // see SkipInRun
+  unsigned next_first_ = 0;  // see SkipBound
   bool aligned_stale_ = true;
   bool firsts_stale_ = true;
   bool at_end_ = false;
@@ -378,68 +427,6 @@ void Imploder::Slide() {
   end_seen_ = end_seen_ >= kSlide ? end_seen_ - kSlide : 0;
   FindAligned();
 }
-
-#if defined(__SSE2__)
-// Of sixteen bytes at a and at b: those that differ, and those where a's is
-// the smaller (to be read where they differ), a bit a byte.
-struct Compared {
-  unsigned differ, smaller;
-};
-inline Compared Compare16(const std::uint8_t* a, const std::uint8_t* b) {
-  const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a));
-  const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b));
-  return {static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, y))) ^ 0xFFFFu,
-          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(x, y), x)))};
-}
-// The same for thirty-two bytes.
-inline Compared Compare32(const std::uint8_t* a, const std::uint8_t* b) {
-  const Compared low = Compare16(a, b), high = Compare16(a + 16, b + 16);
-  return {low.differ | high.differ << 16, low.smaller | high.smaller << 16};
-}
-
-// How far the strings at a and b agree, from `length` on (which they share)
-// to `limit` or a little past it, and whether a's byte where they first
-// differ is the smaller: sixteen bytes at a time (the window's pad covers
-// those past the end), which leaves the loop far less often than words do.
-// Far from the end the first thirty-two are compared whatever length is,
-// so that the compare need not wait for it (the bytes shared agree, so the
-// first that differ are the same).
-template <bool kFar>
-inline unsigned Agree(const std::uint8_t* a, const std::uint8_t* b, unsigned length, unsigned limit, bool& a_smaller) {
-  if (kFar && length < 32) {
-    const Compared d = Compare32(a, b);
-    if (d.differ != 0) {
-      const auto at = static_cast<unsigned>(std::countr_zero(d.differ));
-      a_smaller = (d.smaller >> at) & 1;
-      return at;
-    }
-    length = 32;
-  }
-  for (; length < limit; length += 16) {
-    const Compared d = Compare16(a + length, b + length);
-    if (d.differ != 0) {
-      const auto at = static_cast<unsigned>(std::countr_zero(d.differ));
-      a_smaller = (d.smaller >> at) & 1;
-      return length + at;
-    }
-  }
-  return length;
-}
-#else
-// Agree eight bytes at a time.
-template <bool kFar>
-inline unsigned Agree(const std::uint8_t* a, const std::uint8_t* b, unsigned length, unsigned limit, bool& a_smaller) {
-  for (; length < limit; length += 8) {
-    const std::uint64_t x = LoadLe64(a + length), y = LoadLe64(b + length);
-    if (x != y) {
-      const unsigned shift = static_cast<unsigned>(std::countr_zero(x ^ y)) & ~7u;
-      a_smaller = (static_cast<unsigned>(x >> shift) & 0xFF) < (static_cast<unsigned>(y >> shift) & 0xFF);
-      return length + (shift >> 3);
-    }
-  }
-  return length;
-}
-#endif
 
 // One string's way down its tree as Insert makes it, a node at a time, so
 // that the ways of two strings in different trees can be made together.
@@ -515,10 +502,10 @@ struct TreeWalk {
 
 #if defined(__SSE2__)
 // A TreeWalk for two walks made together, stepping without a branch on
-// the way down so that the loads of both overlap: sixteen bytes are
-// compared at once, the order of the first that differ read from the same
-// compare, both links of a node read with it, and the two sides kept in
-// arrays indexed by the way taken.
+// the way down so that the loads of both overlap: the order of the first
+// bytes that differ is read from the compare, both links of a node are read
+// with it, and the two sides' next links are kept in an array indexed by
+// the way taken.
 struct FlatWalk {
   static constexpr unsigned limit = kMaxMatch;  // both far from the end
   unsigned p, c;
@@ -701,14 +688,15 @@ unsigned Imploder::Search(unsigned p, Match* found) const {
   const unsigned most = doubt != 0 && slid_ + p < doubt + kDictMax + kMaxMatch ? limit : kRunKeep;
   for (unsigned depth = kMaxDepth; depth > 0 && p - c - 1 < reach; --depth) {
     const std::uint16_t* const pair = &tree[2 * ((c + turn_) & (kDictMax - 1))];
-    unsigned length = std::min(smaller_length, larger_length);
-    length += MatchLength(w + c + length, w + p + length, limit - length);
+    bool node_smaller = false;
+    const unsigned length =
+        std::min(limit, Agree<false>(w + c, w + p, std::min(smaller_length, larger_length), limit, node_smaller));
     if (length > best) {
       best = length;
       found[count++] = {length, p - c, true};
     }
     if (length >= std::min(limit, most)) break;
-    if (w[c + length] < w[p + length]) {
+    if (node_smaller) {
       smaller_length = length;
       c = offset(pair[1]);
     } else {
@@ -731,7 +719,7 @@ inline bool Imploder::TrackRun(unsigned q) {
       if (q + kRunKeep + 1 > old) doubtful_[w[q]] = slid_ + q + 1;
       run_ = RunEnd(w, run_, end_, w[q]);
       end_seen_ = end_;
-      if (newest_run_ != kNone && s_.run_end[newest_run_] == static_cast<std::uint16_t>(old + run_bias_)) {
+      if (NewestEndsAt(old)) {
         s_.run_end[newest_run_] = static_cast<std::uint16_t>(run_ + run_bias_);
         agreed_[newest_run_] = kUnknown;
         s_.run_length[newest_run_] = static_cast<std::uint16_t>(std::min(run_ - run_start_, 0xFFFFu));
@@ -762,7 +750,7 @@ void Imploder::StartRun(unsigned q) {
   FindAligned();
   if (end - start <= kRunKeep) return;
   // A run that starts again after a slide is the newest already.
-  if (newest_run_ != kNone && s_.run_end[newest_run_] == static_cast<std::uint16_t>(end + run_bias_)) return;
+  if (NewestEndsAt(end)) return;
   const unsigned k = newest_run_ == kNone ? 0 : (newest_run_ + 1) % kRuns;
   // A run still waiting goes on into this one.
   LinkWaiting();
@@ -822,8 +810,7 @@ void Imploder::WalkAligned() {
   const unsigned head = last_pair_[PairHash(pair)];
   // The current run heads its chain once its byte after is in: the walk
   // starts after it.
-  const bool heads =
-      head != kNone && head == newest_run_ && s_.run_end[head] == static_cast<std::uint16_t>(run_ + run_bias_);
+  const bool heads = head == newest_run_ && NewestEndsAt(run_);
   const auto ours = [&](unsigned k) { return pair_[k] == pair; };
   // What the current run's bytes after agree with, for later runs: known
   // when the walk goes to the end of the chain, or stops below.
@@ -974,8 +961,7 @@ unsigned Imploder::StartMatches(unsigned q, Match* found) {
   // The current run heads the chain of its byte: the walk starts after it.
   const std::uint8_t byte = w[q];
   const unsigned head = s_.last_run[byte];
-  const bool heads =
-      head != kNone && head == newest_run_ && s_.run_end[head] == static_cast<std::uint16_t>(run_ + run_bias_);
+  const bool heads = head == newest_run_ && NewestEndsAt(run_);
   // A run weighed gives all the strings of the shorter runs after it, so
   // the walk goes on to the next longer, and finds the current run's.
   const unsigned own = heads ? s_.run_length[head] : 0;
